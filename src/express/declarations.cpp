@@ -21,7 +21,7 @@ std::string keyword(TypeRef::AggregateKind kind) {
 
 std::string spellBounds(const TypeRef& type) {
     if (!type.computedBounds.empty())
-        return " [" + type.computedBounds + "]";
+        return " [" + std::string(type.computedBounds) + "]";
     if (!type.lowerBound)
         return {};
     const std::string upper = type.upperBound ? std::to_string(*type.upperBound) : "?";

@@ -1,6 +1,5 @@
 // The declarations of an EXPRESS schema, as parse() gives them: every name is resolved to a
-// pointer, and every list is in the order of the text. Names keep the spelling of their
-// declaration.
+// pointer, and every list is in the order of the text. Names are spelled as they were declared.
 //
 // The Schema owns everything that is reached from it, and moving it moves no declaration. Any
 // number of threads may read one.
@@ -36,7 +35,7 @@ struct TypeRef {
     AggregateKind aggregate = AggregateKind::List;
     std::optional<int> lowerBound;
     std::optional<int> upperBound;
-    std::string computedBounds; // "0:UpperIndex" if either is computed, else empty.
+    std::string_view computedBounds; // "0:UpperIndex" if either is computed, else empty.
     bool unique = false;
     bool optionalElements = false;
     const TypeRef* element = nullptr;
@@ -110,9 +109,9 @@ public:
     const TypeDecl* findType(std::string_view typeName) const;
     const EntityDecl* findEntity(std::string_view entityName) const;
 
+    // The SCHEMA clause has the name in the name.size() bytes at nameOffset of the text.
     std::string name;
-    std::size_t nameOffset =
-        0; // Where the SCHEMA clause has the name: name.size() bytes from here.
+    std::size_t nameOffset = 0;
 
     std::vector<TypeDecl> types;
     std::vector<EntityDecl> entities;
@@ -125,6 +124,7 @@ private:
     NameMap<const TypeDecl*> m_typesByName;
     NameMap<const EntityDecl*> m_entitiesByName;
     std::deque<TypeRef> m_elementTypes;
+    std::deque<std::string> m_computedBounds;
 };
 
 } // namespace express

@@ -6,7 +6,7 @@
 
 namespace express {
 
-// A fault in EXPRESS text. what() reads "line 12, column 5: unknown name 'IfcLable'".
+// A fault in EXPRESS text. what() reads "line 12, column 5: expected ';', found 'END_TYPE'".
 class Error : public std::runtime_error {
 public:
     Error(const std::string& message, std::size_t line, std::size_t column)
