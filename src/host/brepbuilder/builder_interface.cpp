@@ -1,0 +1,3 @@
+#include "host/brepbuilder/builder_interface.h"
+
+KyIBrepBuilder::~KyIBrepBuilder() = default;

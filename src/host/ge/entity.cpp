@@ -1,0 +1,3 @@
+#include "host/ge/entity.h"
+
+KyGeEntity3d::~KyGeEntity3d() = default;

@@ -1,0 +1,29 @@
+#include "host/ge/knot_vector.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "host/ge/require.h"
+
+KyGeKnotVector::KyGeKnotVector(KyArray<double> knots, double tolerance)
+    : m_knots(std::move(knots)), m_tolerance(tolerance) {
+    const KyArray<double>& all = m_knots;
+    KyGe::require(std::ranges::all_of(all, [](double knot) { return std::isfinite(knot); }));
+    KyGe::require(std::ranges::is_sorted(all));
+}
+
+void KyGeKnotVector::getDistinctKnots(KyArray<double>& distinct,
+                                      KyArray<int>* multiplicities) const {
+    KyArray<double> values;
+    KyArray<int> counts;
+    for (const double knot : m_knots) {
+        if (values.empty() || knot - values.last() > m_tolerance) {
+            values.push_back(knot);
+            counts.push_back(0);
+        }
+        ++counts.last();
+    }
+    distinct = values;
+    if (multiplicities)
+        *multiplicities = counts;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cmath>
+
+#include "host/root/errors.h"
+
+namespace KyGe {
+
+// How a constructor refuses numbers that describe no shape.
+inline void require(bool holds) {
+    if (!holds)
+        throw KyError(KyResult::InvalidInput);
+}
+
+inline bool isPositive(double value) {
+    return value > 0 && std::isfinite(value);
+}
+
+} // namespace KyGe

@@ -1,0 +1,5 @@
+#include "host/ge/surface.h"
+
+KyGeSurface::~KyGeSurface() = default;
+
+KyGeAnalyticSurface::~KyGeAnalyticSurface() = default;
