@@ -1,5 +1,7 @@
 #include "express/declarations.h"
 
+#include <unordered_set>
+
 namespace express {
 namespace {
 
@@ -52,6 +54,30 @@ std::string toString(const TypeRef& type) {
                toString(*type.element);
     }
     return {};
+}
+
+const TypeRef& resolved(const TypeRef& type) {
+    const bool isDefined = type.type && type.type->kind == TypeDecl::Kind::Defined;
+    return isDefined ? resolved(type.type->underlying) : type;
+}
+
+std::vector<const TypeRef*> flattenedMembers(const TypeDecl& select) {
+    std::vector<const TypeRef*> members;
+    std::unordered_set<const void*> seen;
+    const auto addFrom = [&](const auto& self, const TypeDecl& from) -> void {
+        for (const TypeRef& member : from.members) {
+            if (!seen.insert(member.type ? static_cast<const void*>(member.type) : member.entity)
+                     .second)
+                continue;
+            const TypeDecl* nested = resolved(member).type;
+            if (nested && nested->kind == TypeDecl::Kind::Select)
+                self(self, *nested);
+            else
+                members.push_back(&member);
+        }
+    };
+    addFrom(addFrom, select);
+    return members;
 }
 
 const TypeDecl* Schema::findType(std::string_view typeName) const {

@@ -58,6 +58,13 @@ struct TypeDecl {
     std::vector<TypeRef> members;   // Select: each is Named, and may be a select itself.
 };
 
+// What `type` stands for once defined types are followed: a simple type, an aggregate, or the name
+// of an entity, an enumeration or a select.
+const TypeRef& resolved(const TypeRef& type);
+
+// The members of a select, each once, with those of a nested select in its place.
+std::vector<const TypeRef*> flattenedMembers(const TypeDecl& select);
+
 struct ExplicitAttribute {
     std::string name;
     const EntityDecl* owner = nullptr; // The entity that declares it.

@@ -14,6 +14,10 @@ constexpr char toUpper(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
+constexpr char toLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 constexpr bool sameName(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, {}, toUpper, toUpper);
 }

@@ -1,0 +1,15 @@
+#include "host/sdai/dictionary/attribute.h"
+
+#include "host/root/rx_class.h"
+#include "host/sdai/dictionary/names.h"
+
+namespace KyDAI {
+
+KY_DEFINE_HOST_CLASS(Attribute, KyRxObject, u"KyDAI::Attribute", nullptr)
+
+Attribute::Attribute(std::string_view declaredName, bool isBinary,
+                     const EnumerationType* enumerationType)
+    : m_name(toLower(declaredName)), m_declaredName(declaredName), m_isBinary(isBinary),
+      m_enumerationType(enumerationType) {}
+
+} // namespace KyDAI

@@ -1,0 +1,247 @@
+#include "host/sdai/step/record_writer.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+#include "express/names.h"
+#include "host/root/errors.h"
+#include "host/sdai/step/string_encoding.h"
+
+namespace KyDAI {
+namespace {
+
+constexpr std::size_t kBufferSize = std::size_t{128} << 10;
+constexpr std::size_t kLongestNumber = 32;
+
+[[noreturn]] void refuse(const char* reason) {
+    throw KyError(KyResult::InvalidInput, reason);
+}
+
+// Writes "1.", "0.25" or "1.E-6" at `first`, and answers the end.
+char* formatReal(char* first, double value) {
+    char* last = std::to_chars(first, first + kLongestNumber, value).ptr;
+    const std::string_view text(first, last);
+    const std::size_t mark = text.find('e');
+    const bool hasPoint = text.find('.') != std::string_view::npos;
+
+    int exponent = 0;
+    if (mark != std::string_view::npos) {
+        std::from_chars(first + mark + (text[mark + 1] == '+' ? 2 : 1), last, exponent);
+        last = first + mark;
+    }
+    if (!hasPoint)
+        *last++ = '.';
+    if (exponent != 0) {
+        *last++ = 'E';
+        last = std::to_chars(last, first + kLongestNumber, exponent).ptr;
+    }
+    return last;
+}
+
+} // namespace
+
+void RecordWriter::flush() {
+    if (m_used > 0)
+        m_sink({m_buffer.data(), std::exchange(m_used, 0)});
+    m_buffer.resize(kBufferSize);
+}
+
+void RecordWriter::wrText(std::string_view text) {
+    if (text.size() > kBufferSize) {
+        flush();
+        m_sink(text);
+    } else {
+        char* place = roomFor(text.size());
+        m_used += text.copy(place, text.size());
+    }
+}
+
+void RecordWriter::wrInstanceName(std::int64_t number) {
+    char* first = roomFor(kLongestNumber);
+    *first = '#';
+    m_used += static_cast<std::size_t>(
+        std::to_chars(first + 1, first + kLongestNumber, number).ptr - first);
+}
+
+void RecordWriter::wrPrimitive(int value) {
+    if (isUnset(value))
+        return wrChar('$');
+    char* first = roomFor(kLongestNumber);
+    m_used +=
+        static_cast<std::size_t>(std::to_chars(first, first + kLongestNumber, value).ptr - first);
+}
+
+void RecordWriter::wrPrimitive(double value) {
+    if (isUnset(value))
+        return wrChar('$');
+    if (std::isinf(value))
+        refuse("an infinite REAL cannot be written");
+    char* first = roomFor(kLongestNumber);
+    m_used += static_cast<std::size_t>(formatReal(first, value) - first);
+}
+
+void RecordWriter::wrPrimitive(Boolean value) {
+    if (isUnset(value))
+        return wrChar('$');
+    if (value != Boolean::False && value != Boolean::True)
+        refuse("a BOOLEAN has a code that means nothing");
+    wrText(value == Boolean::True ? ".T." : ".F.");
+}
+
+void RecordWriter::wrPrimitive(Logical value) {
+    switch (value) {
+    case Logical::False: return wrText(".F.");
+    case Logical::True: return wrText(".T.");
+    case Logical::Unknown: return wrText(".U.");
+    case Logical::Unset: return wrChar('$');
+    }
+    refuse("a LOGICAL has a code that means nothing");
+}
+
+void RecordWriter::wrPrimitive(const KyAnsiString& value) {
+    m_position.isBinary() ? wrBinary(value) : wrString(value);
+}
+
+void RecordWriter::wrPrimitive(KyDAIObjectId value) {
+    if (isUnset(value))
+        return wrChar('$');
+    if (value.model() != m_model)
+        refuse("a reference into another model cannot be written");
+    wrInstanceName(value.number());
+}
+
+void RecordWriter::wrPrimitive(const Select& value) {
+    const ValueKind kind = value.kind();
+    if (kind == ValueKind::None || kind == ValueKind::Reference)
+        return wrPrimitive(value.getHandle());
+    if (value.memberType()->keyword.isEmpty())
+        refuse("a select whose value has no type name cannot be written");
+
+    wrText(value.memberType()->keyword);
+    wrChar('(');
+    value.visit([&]<class T>(const T& held) {
+        if constexpr (std::is_same_v<T, KyAnsiString>) {
+            kind == ValueKind::String   ? wrString(held)
+            : kind == ValueKind::Binary ? wrBinary(held)
+                                        : wrItem(held);
+        } else if constexpr (requires { held.size(); }) {
+            wrElements(held);
+        } else if constexpr (!std::is_same_v<T, std::monostate>) {
+            wrPrimitive(held);
+        }
+    });
+    wrChar(')');
+}
+
+template <class T>
+void RecordWriter::wrElements(const KyArray<T>& elements) {
+    wrChar('(');
+    bool comma = false;
+    for (const T& element : elements) {
+        if constexpr (std::is_same_v<T, KyDAIObjectId>) {
+            if (isUnset(element))
+                continue;
+        }
+        if (std::exchange(comma, true))
+            wrChar(',');
+        wrPrimitive(element);
+    }
+    wrChar(')');
+}
+
+template void RecordWriter::wrElements(const KyArray<int>&);
+template void RecordWriter::wrElements(const KyArray<double>&);
+template void RecordWriter::wrElements(const KyArray<KyAnsiString>&);
+template void RecordWriter::wrElements(const KyArray<KyDAIObjectId>&);
+template void RecordWriter::wrElements(const KyArray<Select>&);
+
+void RecordWriter::wrString(std::string_view text) {
+    if (text == unsetAnsiString().view())
+        return wrChar('$');
+    if (!std::ranges::all_of(text, isPlainCharacter)) {
+        m_encoded.clear();
+        encodeString(text, m_encoded);
+        text = m_encoded;
+    }
+    wrChar('\'');
+    wrText(text);
+    wrChar('\'');
+}
+
+void RecordWriter::wrBinary(const KyAnsiString& digits) {
+    if (isUnset(digits))
+        return wrChar('$');
+    if (!std::ranges::all_of(digits.view(), isHexadecimalDigit))
+        refuse("a BINARY that is not hexadecimal cannot be written");
+    wrChar('"');
+    for (const char digit : digits.view())
+        wrChar(express::toUpper(digit));
+    wrChar('"');
+}
+
+void RecordWriter::wrItem(std::string_view item) {
+    if (item == unsetAnsiString().view())
+        return wrChar('$');
+    wrChar('.');
+    wrText(item);
+    wrChar('.');
+}
+
+void RecordWriter::wrDouble(const double& value, bool, bool comma) {
+    startParameter(comma);
+    wrPrimitive(value);
+}
+
+void RecordWriter::wrInt(const std::int32_t& value, bool, bool comma) {
+    startParameter(comma);
+    wrPrimitive(value);
+}
+
+void RecordWriter::wrBoolean(const Boolean& value, bool, bool comma) {
+    startParameter(comma);
+    wrPrimitive(value);
+}
+
+void RecordWriter::wrLogical(const Logical& value, bool, bool comma) {
+    startParameter(comma);
+    wrPrimitive(value);
+}
+
+void RecordWriter::wrKyAnsiString(const KyAnsiString& value, bool, bool comma) {
+    startParameter(comma);
+    wrPrimitive(value);
+}
+
+void RecordWriter::wrEnumerationStr(std::string_view item, bool, bool comma) {
+    startParameter(comma);
+    wrItem(item);
+}
+
+void RecordWriter::wrSelect(const Select& value, bool, bool comma) {
+    startParameter(comma);
+    wrPrimitive(value);
+}
+
+// A class that only redeclares a reference as derived is written by its supertype's writer, so
+// this meets derived positions too.
+void RecordWriter::wrReference(const KyDAIObjectId& value, bool comma) {
+    startParameter(comma);
+    if (isUnset(value) && m_position.isDerived())
+        wrChar('*');
+    else
+        wrPrimitive(value);
+}
+
+void RecordWriter::wrDerive(bool comma) {
+    startParameter(comma);
+    wrChar('*');
+}
+
+void RecordWriter::wrLimitedString(const char* text, int length, bool, bool comma) {
+    startParameter(comma);
+    wrString({text, strnlen(text, static_cast<std::size_t>(length))});
+}
+
+} // namespace KyDAI

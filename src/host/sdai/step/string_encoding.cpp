@@ -1,0 +1,161 @@
+#include "host/sdai/step/string_encoding.h"
+
+#include <charconv>
+#include <optional>
+
+#include "host/sdai/step/code_pages.h"
+
+namespace KyDAI {
+namespace {
+
+using namespace KyUnicode;
+
+constexpr std::string_view kEndOfRun = "\\X0\\";
+
+// A run of characters in hexadecimal: `opening`, `digits` for each, kEndOfRun.
+struct Run {
+    std::string_view opening;
+    std::size_t digits;
+};
+constexpr Run kNarrowRun{"\\X2\\", 4};
+constexpr Run kWideRun{"\\X4\\", 8};
+
+std::optional<char32_t> hexadecimal(std::string_view text, std::size_t digits) {
+    std::uint32_t value = 0;
+    const char* first = text.data();
+    if (text.size() < digits ||
+        std::from_chars(first, first + digits, value, 16).ptr != first + digits)
+        return std::nullopt;
+    return value <= kLastCharacter ? std::optional<char32_t>(value) : std::nullopt;
+}
+
+bool isUtf8(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const std::optional<Decoded> next = decodeUtf8(bytes);
+        if (!next || isSurrogate(next->character))
+            return false;
+        bytes.remove_prefix(next->length);
+    }
+    return true;
+}
+
+class Decoder {
+public:
+    Decoder(std::string_view encoded, KyTextBuffer<char>& text)
+        : m_rest(encoded), m_text(text), m_isUtf8(isUtf8(encoded)) {}
+
+    void decode() {
+        while (!m_rest.empty()) {
+            if (m_rest[0] == '\\' &&
+                (backslash() || page() || shifted() || byte() || run(kNarrowRun) || run(kWideRun)))
+                continue;
+            if (m_isUtf8)
+                m_text += m_rest[0];
+            else
+                append(static_cast<unsigned char>(m_rest[0]));
+            m_rest.remove_prefix(1);
+        }
+    }
+
+private:
+    // Each of these takes its encoding off the front of the text and answers true, if it is there.
+
+    bool backslash() { return m_rest.starts_with("\\\\") && take(2, '\\'); }
+
+    bool page() {
+        if (m_rest.size() < 4 || m_rest[1] != 'P' || m_rest[2] < kFirstCodePage ||
+            m_rest[2] > kLastCodePage || m_rest[3] != '\\')
+            return false;
+        m_page = m_rest[2];
+        m_rest.remove_prefix(4);
+        return true;
+    }
+
+    bool shifted() {
+        if (m_rest.size() < 4 || !m_rest.starts_with("\\S\\") || m_rest[3] < ' ' || m_rest[3] > '~')
+            return false;
+        const char32_t character = shiftedCharacter(m_page, m_rest[3]);
+        return character != 0 && take(4, character);
+    }
+
+    bool byte() {
+        const auto character =
+            m_rest.starts_with("\\X\\") ? hexadecimal(m_rest.substr(3), 2) : std::nullopt;
+        return character && take(5, *character);
+    }
+
+    bool run(const Run& kind) {
+        if (!m_rest.starts_with(kind.opening))
+            return false;
+        std::string_view end = m_rest.substr(kind.opening.size());
+        while (hexadecimal(end, kind.digits))
+            end.remove_prefix(kind.digits);
+        if (!end.starts_with(kEndOfRun))
+            return false;
+
+        m_rest.remove_prefix(kind.opening.size());
+        while (const std::optional<char32_t> character = hexadecimal(m_rest, kind.digits))
+            take(kind.digits, *character);
+        m_rest.remove_prefix(kEndOfRun.size());
+        return true;
+    }
+
+    bool take(std::size_t length, char32_t character) {
+        m_rest.remove_prefix(length);
+        append(character);
+        return true;
+    }
+
+    void append(char32_t character) {
+        constexpr std::size_t kSurrogateLength = 3;
+        if (isLowSurrogate(character) && m_text.size() >= kSurrogateLength) {
+            const std::size_t start = m_text.size() - kSurrogateLength;
+            const std::optional<Decoded> former =
+                decodeUtf8(std::string_view(m_text).substr(start));
+            if (former && isHighSurrogate(former->character)) {
+                m_text.resize(start);
+                character = joinSurrogates(former->character, character);
+            }
+        }
+        appendUtf8(m_text, character);
+    }
+
+    std::string_view m_rest;
+    KyTextBuffer<char>& m_text;
+    bool m_isUtf8;
+    char m_page = kFirstCodePage;
+};
+
+} // namespace
+
+void decodeString(std::string_view encoded, KyTextBuffer<char>& text) {
+    Decoder(encoded, text).decode();
+}
+
+void encodeString(std::string_view text, KyTextBuffer<char>& encoded) {
+    const Run* open = nullptr;
+    const auto continueIn = [&](const Run* wanted) {
+        if (open && open != wanted)
+            encoded += kEndOfRun;
+        if (wanted && open != wanted)
+            encoded += wanted->opening;
+        open = wanted;
+    };
+
+    while (!text.empty()) {
+        const auto [character, length] =
+            decodeUtf8(text).value_or(Decoded{static_cast<unsigned char>(text[0]), 1});
+        if (character >= ' ' && character <= '~') {
+            continueIn(nullptr);
+            encoded.append(isPlainCharacter(text[0]) ? 1 : 2, text[0]);
+        } else {
+            continueIn(character < kFirstBeyondUtf16Unit ? &kNarrowRun : &kWideRun);
+            for (std::size_t digit = open->digits; digit-- > 0;)
+                encoded += "0123456789ABCDEF"[character >> 4 * digit & 0xF];
+        }
+        text.remove_prefix(length);
+    }
+    continueIn(nullptr);
+}
+
+} // namespace KyDAI

@@ -1,0 +1,29 @@
+// Between UTF-8 and what stands between the apostrophes of a STEP string.
+
+#pragma once
+
+#include <string_view>
+
+#include "host/root/unicode.h"
+
+namespace KyDAI {
+
+// Whether a byte stands for itself in a STEP string.
+constexpr bool isPlainCharacter(char byte) {
+    return byte >= ' ' && byte <= '~' && byte != '\'' && byte != '\\';
+}
+
+constexpr bool isHexadecimalDigit(char byte) {
+    return (byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'F') ||
+           (byte >= 'a' && byte <= 'f');
+}
+
+// Appends the text that `encoded` stands for; its doubled apostrophes have been undone. Nothing is
+// ever refused or lost: a backslash that starts no encoding is a backslash, bytes beyond ASCII are
+// UTF-8 if they all are and Latin-1 otherwise, and half a surrogate pair is kept as it is.
+void decodeString(std::string_view encoded, KyTextBuffer<char>& text);
+
+// Appends `text` in plain ASCII. A byte that is not UTF-8 is taken for Latin-1.
+void encodeString(std::string_view text, KyTextBuffer<char>& encoded);
+
+} // namespace KyDAI
