@@ -139,10 +139,12 @@ bool KyRxDynamicLinker::unloadModule(const KyString& name) {
 }
 
 void KyRxDynamicLinker::publishModule(const KyString& name, KyRxObject* object) {
+    m_entries.push_back({name, object, nullptr});
+}
+
+void KyRxDynamicLinker::withdrawModule(const KyRxObject* object) noexcept {
     std::erase_if(m_entries,
-                  [&](const Entry& entry) { return !entry.loaded && entry.name == name; });
-    if (object)
-        m_entries.push_back({name, object, nullptr});
+                  [&](const Entry& entry) { return !entry.loaded && entry.object == object; });
 }
 
 KyRxDynamicLinker* kyrxDynamicLinker() {

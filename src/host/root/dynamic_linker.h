@@ -27,8 +27,9 @@ public:
     // loaded. What uninitApp throws is passed on, but the module is gone all the same.
     bool unloadModule(const KyString& name);
 
-    // Makes findModule answer `object`, which stays the caller's; null withdraws it.
+    // Makes findModule answer `object`, which stays the caller's, until it is withdrawn.
     void publishModule(const KyString& name, KyRxObject* object);
+    void withdrawModule(const KyRxObject* object) noexcept;
 
 private:
     friend KY_EXPORT KyRxDynamicLinker* kyrxDynamicLinker();
