@@ -6,7 +6,7 @@
 //                 std::cout << coedge.edge().startVertex().point().x << '\n';
 //
 // A handle is one pointer and owns nothing: the file that it came from must outlive it, and all
-// handles of a file belong to one thread at a time. A null handle throws KyError ObjectMissing
+// handles of a file belong to one thread at a time. A null handle throws KyError (ObjectMissing)
 // from every operation but `isNull`; whatever the file's module throws passes through.
 
 #pragma once

@@ -14,7 +14,7 @@ public:
     // Takes `builder` over, and deletes the one held before. It may be null.
     void set(KyIBrepBuilder* builder) noexcept { m_builder.reset(builder); }
 
-    // Throw KyError InvalidInput while the handle is empty.
+    // Throw KyError (InvalidInput) while the handle is empty.
     KyIBrepBuilder* operator->() const { return &**this; }
     KyIBrepBuilder& operator*() const {
         if (!m_builder)

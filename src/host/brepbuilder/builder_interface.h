@@ -36,7 +36,7 @@ public:
     virtual BrepType getType() const = 0;
 
     // Each answers the new piece's identifier; that of a coedge is its position in its loop. They
-    // throw KyError InvalidInput for geometry that is null or cannot be copied and for an owner
+    // throw KyError (InvalidInput) for geometry that is null or cannot be copied and for an owner
     // that is finished, and KyError_InvalidIndex for an unknown identifier. A call that throws
     // adds nothing. The edge's path in the parameters of the surface is optional, and is not kept.
     virtual BrepId addCoedge(BrepId loop, BrepId edge, bool reversed = false,

@@ -9,7 +9,7 @@
 
 class KY_EXPORT KyGeCylinderSurface : public KyGeAnalyticSurface {
 public:
-    // Throws KyError InvalidInput for a radius that is not positive.
+    // Throws KyError (InvalidInput) for a radius that is not positive.
     KyGeCylinderSurface(const KyGeFrame& frame, double radius,
                         const KyGeInterval& heights = KyGeInterval(),
                         const KyGeInterval& angles = {0, KyGe::kFullTurn});

@@ -26,7 +26,8 @@ KyGeEllipArc3d::KyGeEllipArc3d(const KyGeFrame& frame, double majorRadius, doubl
       m_startAngle(std::fmod(startAngle, kFullTurn)), m_sweep(turnBetween(startAngle, endAngle)) {
     KyGe::require(KyGe::isPositive(majorRadius) && KyGe::isPositive(minorRadius));
     KyGe::require(std::isfinite(m_sweep));
-    if (m_sweep < kAngleTolerance || m_sweep > kFullTurn - kAngleTolerance)
+    if (m_sweep < kAngleTolerance ||
+        std::max(m_sweep, endAngle - startAngle) > kFullTurn - kAngleTolerance)
         m_sweep = kFullTurn;
 }
 

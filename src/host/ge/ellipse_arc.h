@@ -21,9 +21,10 @@ constexpr double kFullTurn = 2 * std::numbers::pi;
 class KY_EXPORT KyGeEllipArc3d : public KyGeCurve3d {
 public:
     // The major axis is the frame's x axis, whichever radius is the greater, and the normal its z
-    // axis. The arc runs from `startAngle` until it first comes to `endAngle`, whole turns aside;
-    // between equal angles it is the whole ellipse. Throws KyError InvalidInput for a radius that
-    // is not positive or an angle that is not finite.
+    // axis. The arc runs from `startAngle` until it comes to `endAngle`, which may be the smaller.
+    // It is the whole ellipse if they are equal, or if the end lies a full turn or more ahead.
+    // Throws KyError (InvalidInput) for a radius that is not positive or an angle that is not
+    // finite.
     KyGeEllipArc3d(const KyGeFrame& frame, double majorRadius, double minorRadius,
                    double startAngle = 0, double endAngle = KyGe::kFullTurn);
 

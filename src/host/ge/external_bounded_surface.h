@@ -8,7 +8,7 @@
 
 class KY_EXPORT KyGeExternalBoundedSurface : public KyGeSurface {
 public:
-    // Throws KyError InvalidInput when `base` cannot be copied.
+    // Throws KyError (InvalidInput) when `base` cannot be copied.
     explicit KyGeExternalBoundedSurface(const KyGeSurface& base);
 
     KyGe::EntityId type() const override { return KyGe::EntityId::ExternalBoundedSurface; }

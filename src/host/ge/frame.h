@@ -9,7 +9,7 @@
 class KY_EXPORT KyGeFrame {
 public:
     // Neither direction need be of unit length, and of `towardsX` only the part at right angles to
-    // `zAxis` counts. Throws KyError InvalidInput when the two do not span a plane.
+    // `zAxis` counts. Throws KyError (InvalidInput) when the two do not span a plane.
     KyGeFrame(const KyGePoint3d& origin, const KyGeVector3d& zAxis, const KyGeVector3d& towardsX);
 
     const KyGePoint3d& origin() const { return m_origin; }

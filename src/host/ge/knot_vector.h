@@ -13,7 +13,7 @@ public:
     // No knots. Knots no farther apart than `tolerance` count as one.
     explicit KyGeKnotVector(double tolerance = globalKnotTolerance) : m_tolerance(tolerance) {}
 
-    // Throws KyError InvalidInput for knots that descend or are not finite.
+    // Throws KyError (InvalidInput) for knots that descend or are not finite.
     explicit KyGeKnotVector(KyArray<double> knots, double tolerance = globalKnotTolerance);
 
     const KyArray<double>& knots() const { return m_knots; }

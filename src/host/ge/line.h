@@ -16,7 +16,7 @@ public:
 // A line without ends.
 class KY_EXPORT KyGeInfiniteLine3d : public KyGeLinearEnt3d {
 public:
-    // Throws KyError InvalidInput for a direction of no length.
+    // Throws KyError (InvalidInput) for a direction of no length.
     KyGeInfiniteLine3d(const KyGePoint3d& origin, const KyGeVector3d& direction);
 
     KyGe::EntityId type() const override { return KyGe::EntityId::InfiniteLine; }

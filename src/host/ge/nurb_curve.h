@@ -8,12 +8,12 @@
 
 class KY_EXPORT KyGeNurbCurve3d : public KyGeCurve3d {
 public:
-    // No curve yet, only something to assign to. Evaluating it throws KyError InvalidInput.
+    // No curve yet, only something to assign to. Evaluating it throws KyError (InvalidInput).
     KyGeNurbCurve3d() = default;
 
-    // Throws KyError InvalidInput unless the degree is between 1 and 63, there are degree + 1 more
-    // knots than control points, they leave a range of parameters, and the weights are either none
-    // or a positive one for each control point.
+    // Throws KyError (InvalidInput) unless the degree is between 1 and 63, there are degree + 1
+    // more knots than control points, they leave a range of parameters, and the weights are either
+    // none or a positive one for each control point.
     KyGeNurbCurve3d(int degree, KyGeKnotVector knots, KyArray<KyGePoint3d> controlPoints,
                     KyArray<double> weights = {});
 

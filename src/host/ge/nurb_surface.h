@@ -9,11 +9,11 @@
 
 class KY_EXPORT KyGeNurbSurface : public KyGeSurface {
 public:
-    // No surface yet, only something to assign to. Evaluating it throws KyError InvalidInput.
+    // No surface yet, only something to assign to. Evaluating it throws KyError (InvalidInput).
     KyGeNurbSurface() = default;
 
     // The degree and the knots of each direction say how many control points lie along it. Throws
-    // KyError InvalidInput as the constructor of KyGeNurbCurve3d does.
+    // KyError (InvalidInput) as the constructor of KyGeNurbCurve3d does.
     KyGeNurbSurface(int degreeU, int degreeV, KyGeKnotVector knotsU, KyGeKnotVector knotsV,
                     KyArray<KyGePoint3d> controlPoints, KyArray<double> weights = {});
 

@@ -8,7 +8,7 @@
 
 class KY_EXPORT KyGePolyline3d : public KyGeCurve3d {
 public:
-    // Throws KyError InvalidInput for fewer than two points.
+    // Throws KyError (InvalidInput) for fewer than two points.
     explicit KyGePolyline3d(KyArray<KyGePoint3d> fitPoints);
 
     KyGe::EntityId type() const override { return KyGe::EntityId::Polyline; }

@@ -36,16 +36,16 @@ struct WeightedSum {
     KyGePoint3d point() const { return KyGePoint3d::at(moment / weight); }
 };
 
-// The number of control points that a degree and its knots call for. Throws KyError InvalidInput
+// The number of control points that a degree and its knots call for. Throws KyError (InvalidInput)
 // unless the two make a spline.
 unsigned controlPointCount(int degree, const KyGeKnotVector& knotVector);
 
-// Throws KyError InvalidInput unless there are `count` points, and no weights or a positive one
+// Throws KyError (InvalidInput) unless there are `count` points, and no weights or a positive one
 // for each.
 void requireControlPoints(std::size_t count, const KyArray<KyGePoint3d>& points,
                           const KyArray<double>& weights);
 
-// The parameters for which a spline is defined. Throws KyError InvalidInput without knots.
+// The parameters for which a spline is defined. Throws KyError (InvalidInput) without knots.
 KyGeInterval parameterRange(int degree, const KyGeKnotVector& knotVector);
 
 // Whether a spline can be laid over `range`.

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "host/sdai/values/enum.h"
 #include "host/sdai/values/select.h"
 #include "host/umbrane/ifc_entity.h"
 
@@ -20,6 +21,11 @@ T valueOf(KyDAIObjectId id, Attribute attribute) {
     if (const KyIfcEntityPtr entity = KyIfcEntity::cast(id.instance()))
         entity->getAttr(attribute) >> value;
     return value;
+}
+
+std::string_view itemOf(KyDAIObjectId id, Attribute attribute) {
+    const KyDAI::Enum* value = valueOf<KyDAI::Enum*>(id, attribute);
+    return value ? value->getTextValue() : "";
 }
 
 double factorOfPrefix(std::string_view prefix) {
@@ -41,7 +47,7 @@ double radiansIn(KyDAIObjectId unit) {
     double factor = 1;
     for (int link = 0; link < kLongestChain && unit.isValid(); ++link) {
         if (unit.instance()->isKindOf("IfcSIUnit"))
-            return factor * factorOfPrefix(valueOf<KyAnsiString>(unit, Attribute::Prefix).view());
+            return factor * factorOfPrefix(itemOf(unit, Attribute::Prefix));
         const auto measure = valueOf<KyDAIObjectId>(unit, Attribute::ConversionFactor);
         factor *= valueOf<KyDAI::Select>(measure, Attribute::ValueComponent).getDouble();
         unit = valueOf<KyDAI::Select>(measure, Attribute::UnitComponent).getHandle();
@@ -65,7 +71,7 @@ double findAngleUnit(const KyDAI::Model& model) {
         const auto assignment = valueOf<KyDAIObjectId>(instance->id(), Attribute::UnitsInContext);
         const auto units = valueOf<KyArray<KyDAI::Select>>(assignment, Attribute::Units);
         for (const KyDAI::Select& unit : units) {
-            if (valueOf<KyAnsiString>(unit.getHandle(), Attribute::UnitType) == "PLANEANGLEUNIT")
+            if (itemOf(unit.getHandle(), Attribute::UnitType) == "PLANEANGLEUNIT")
                 return withExactDegree(radiansIn(unit.getHandle()));
         }
         break;

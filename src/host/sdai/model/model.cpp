@@ -25,6 +25,7 @@ Model::Model(const KyAnsiString& name, BoundSchema schema)
       m_table(KySmartPtr<StubTable>::adopt(new StubTable(*this, std::move(schema)))) {}
 
 Model::~Model() {
+    setCompanion(nullptr);
     m_table->model = nullptr;
     for (KyDbStub* stub : m_stubs) {
         if (stub->instance)
@@ -88,6 +89,14 @@ KyDAIObjectId Model::findInstance(std::int64_t number) const noexcept {
     const auto stub = std::ranges::lower_bound(m_stubs, number, {}, &KyDbStub::number);
     const bool found = stub != m_stubs.end() && (*stub)->number == number && (*stub)->instance;
     return KyDAIObjectId(found ? *stub : nullptr);
+}
+
+void Model::setCompanion(KySmartPtr<ModelCompanion> companion) noexcept {
+    if (m_companion)
+        m_companion->m_model = nullptr;
+    m_companion = std::move(companion);
+    if (m_companion)
+        m_companion->m_model = this;
 }
 
 void Model::attach(KyDbStub& stub, ApplicationInstancePtr instance) {

@@ -14,6 +14,7 @@
 
 #include "host/sdai/dictionary/schema_module.h"
 #include "host/sdai/model/application_instance.h"
+#include "host/sdai/model/model_companion.h"
 
 namespace KyDAI {
 
@@ -96,6 +97,10 @@ public:
         return std::ranges::subrange(InstanceIterator(*this), std::default_sentinel);
     }
 
+    // Null until one is set. Setting one lets go of the former.
+    ModelCompanion* companion() const noexcept { return m_companion.get(); }
+    void setCompanion(KySmartPtr<ModelCompanion> companion) noexcept;
+
 protected:
     Model(const KyAnsiString& name, BoundSchema schema);
 
@@ -110,6 +115,7 @@ private:
     KySmartPtr<StubTable> m_table;
     KyVector<KyDbStub*> m_stubs; // By number, the erased ones too.
     std::size_t m_instanceCount = 0;
+    KySmartPtr<ModelCompanion> m_companion;
 };
 
 using ModelPtr = KySmartPtr<Model>;

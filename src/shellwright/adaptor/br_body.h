@@ -1,0 +1,28 @@
+// The B-rep as a whole, and its one complex. Both stand for the IfcAdvancedBrep.
+
+#pragma once
+
+#include <memory>
+
+#include "shellwright/adaptor/br_object.h"
+
+namespace KyIfc {
+
+class KyIfcBrComplex final : public BrObject<KyIfcAdvancedBrep, KyIBrComplex> {
+public:
+    using BrObject::BrObject;
+
+    void next(const KyIBrShell* start, KyIBrShell*& current) const override;
+};
+
+class KyIfcBrBrep final : public BrObject<KyIfcAdvancedBrep, KyIBrBrep> {
+public:
+    KyIfcBrBrep(KyIfcAdvancedBrep* parent, KyIfcBrFile& owningFile);
+
+    KyIfcBrComplex* complex() const { return m_complex.get(); }
+
+private:
+    std::unique_ptr<KyIfcBrComplex> m_complex;
+};
+
+} // namespace KyIfc

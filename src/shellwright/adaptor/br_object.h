@@ -1,0 +1,114 @@
+// The bases of the objects that a KyIfcBrFile owns.
+
+#pragma once
+
+#include <stdexcept>
+
+#include "host/umbrane/ifc_file.h"
+#include "shellwright/adaptor/br_file.h"
+#include "shellwright/adaptor/id_ring.h"
+
+namespace KyIfc {
+
+using IfcBrContainer::TopologyType;
+
+[[noreturn]] inline void throwNotOffered() {
+    throw std::logic_error("The method or operation is not implemented.");
+}
+
+// What `pointer` points at. Throws KyError (ObjectMissing) for null.
+template <class Pointer>
+auto& required(const Pointer& pointer) {
+    if (!pointer)
+        throw KyError(KyResult::ObjectMissing);
+    return *pointer;
+}
+
+// The adaptor's object behind an interface. Throws KyError (ObjectMissing) if it is another's.
+template <class Object>
+const Object& adapted(const typename Object::Interface* entity) {
+    return required(dynamic_cast<const Object*>(entity));
+}
+
+// Throws KyError (WrongKind) if the attribute cannot be had as a T.
+template <class T>
+T attributeOf(const KyIfcEntity& entity, KyIfcAttribute attribute) {
+    T value{};
+    if (!(entity.getAttr(attribute) >> value))
+        throw KyError(KyResult::WrongKind);
+    return value;
+}
+
+template <class ParentCompound, class Implemented>
+class BrObject : public KyIfcBrBase<ParentCompound>, public Implemented {
+public:
+    using Compound = ParentCompound;
+    using Interface = Implemented;
+
+    BrObject(Compound* parent, KyIfcBrFile& owningFile)
+        : KyIfcBrBase<Compound>(parent, &owningFile) {}
+
+    KyIBrFile* file() const final { return this->m_file; }
+
+    // The attribute of this object's instance, as it is now.
+    template <class T>
+    T read(KyIfcAttribute attribute) const {
+        return attributeOf<T>(required(required(this->m_parent).entity()), attribute);
+    }
+
+protected:
+    // The object of the file that stands for `id`, or null.
+    template <class Object>
+    Object* find(KyDAIObjectId id) const {
+        const auto& owningFile = static_cast<const KyIfcBrFile&>(*this->m_file);
+        return static_cast<Object*>(owningFile.getBrEntity(id, Object::kKind));
+    }
+};
+
+// One that stands for an instance of its own, under whose identifier the file keeps it.
+template <class Compound, class Interface, TopologyType Kind>
+class MappedBrObject : public BrObject<Compound, Interface> {
+public:
+    static constexpr TopologyType kKind = Kind;
+
+    MappedBrObject(Compound* parent, KyIfcBrFile& owningFile)
+        : BrObject<Compound, Interface>(parent, owningFile), m_id(parent->id()), m_keeper(parent) {}
+
+    KyDAIObjectId id() const { return m_id; }
+
+    // The instance that a reference attribute of this object's instance names.
+    KyIfcEntityPtr follow(KyIfcAttribute attribute) const {
+        const auto target = this->template read<KyDAIObjectId>(attribute);
+        return &required(required(this->m_parent->owningIfcFile()).get(target));
+    }
+
+protected:
+    template <class Object>
+    Object* findFirstOwner() const {
+        return this->template find<Object>(this->getOwners().at(0));
+    }
+
+    // The body of every `next`.
+    template <class Object>
+    void advance(const IdRing& ring, const typename Object::Interface* start,
+                 typename Object::Interface*& current) const {
+        if (!current)
+            current = const_cast<typename Object::Interface*>(start);
+        const KyDAIObjectId from = current ? adapted<Object>(current).id() : KyDAIObjectId();
+        current = this->template find<Object>(ring.after(from));
+    }
+
+    // The compound of the surface or curve that an attribute names.
+    template <class Geometry>
+    KySmartPtr<Geometry> geometryAt(KyIfcAttribute attribute) const {
+        KySmartPtr<Geometry> geometry;
+        geometry.assignQueried(&required(KyIfcEntity::asCompound(follow(attribute).get())));
+        return geometry;
+    }
+
+private:
+    KyDAIObjectId m_id;
+    KySmartPtr<Compound> m_keeper; // An instance that is erased lets go of its compound.
+};
+
+} // namespace KyIfc
