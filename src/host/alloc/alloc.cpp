@@ -1,11 +1,13 @@
 #include "host/alloc/alloc.h"
 
 #include <malloc.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "host/alloc/pools.h"
 
@@ -20,6 +22,15 @@ constexpr bool kPooled = true;
 
 constinit std::atomic<KyAllocationMonitor*> g_monitor = nullptr;
 
+// Page faults on a large block cost as much as filling it does, unless the pages are huge.
+void* allocateFromSystem(std::size_t size) {
+    void* block = std::malloc(std::max<std::size_t>(size, 1));
+    void* pages = block;
+    if (block && std::align(pools::kHugePageSize, pools::kHugePageSize, pages, size))
+        madvise(pages, size - size % pools::kHugePageSize, MADV_HUGEPAGE);
+    return block;
+}
+
 } // namespace
 
 void* kyrxAlloc(std::size_t size) noexcept {
@@ -27,7 +38,7 @@ void* kyrxAlloc(std::size_t size) noexcept {
         monitor && !monitor->allows(size))
         return nullptr;
     void* block = kPooled && size <= pools::kLargestBlock ? pools::allocate(size) : nullptr;
-    return block ? block : std::malloc(std::max<std::size_t>(size, 1));
+    return block ? block : allocateFromSystem(size);
 }
 
 void* kyrxRealloc(void* block, std::size_t size) noexcept {

@@ -16,7 +16,6 @@ namespace {
 
 constexpr std::size_t kGrain = 8;
 constexpr std::size_t kPageSize = std::size_t{64} << 10;
-constexpr std::size_t kHugePageSize = std::size_t{2} << 20;
 constexpr std::size_t kArenaSize = std::size_t{64} << 30; // Addresses only, until they are used.
 constexpr std::size_t kClassCount = kLargestBlock / kGrain + 1;
 constexpr std::uint32_t kBatchLength = 1024;

@@ -9,6 +9,7 @@
 namespace pools {
 
 inline constexpr std::size_t kLargestBlock = 512;
+inline constexpr std::size_t kHugePageSize = std::size_t{2} << 20;
 
 // Null if the pools have no more room. `size` is at most kLargestBlock.
 void* allocate(std::size_t size) noexcept;

@@ -10,6 +10,7 @@
 
 #include "express/names.h"
 #include "host/root/errors.h"
+#include "host/sdai/step/decimal.h"
 #include "host/sdai/step/string_encoding.h"
 
 namespace KyDAI {
@@ -41,14 +42,6 @@ const char* endOfWord(const char* text) {
     return text;
 }
 
-// Takes the digits at `text` into `value`, which wraps if they are many, and answers how many.
-std::ptrdiff_t takeDigits(const char*& text, std::uint64_t& value) {
-    const char* first = text;
-    for (; isDigit(*text); ++text)
-        value = value * 10 + static_cast<unsigned>(*text - '0');
-    return text - first;
-}
-
 std::string describeToken(char first) {
     if (startsNumber(first))
         return "a number";
@@ -70,28 +63,18 @@ std::string describeToken(char first) {
 } // namespace
 
 struct KySpfReadHelper::Number {
-    // So many digits always fit a double, and so many an int.
-    static constexpr std::ptrdiff_t kExactDigits = 15;
-    static constexpr std::ptrdiff_t kIntegerDigits = 9;
-
     std::string_view text;
-    std::uint64_t significand = 0;
-    std::ptrdiff_t digits = 0;
-    std::ptrdiff_t decimals = 0;
-    bool hasExponent = false;
+    Digits significand;
+    std::uint64_t decimals = 0; // Less the exponent. Enormous if that does not leave a count.
 
     bool isNegative() const { return text[0] == '-'; }
 
     double toReal() const {
-        // The quotient of two exact numbers is rounded correctly.
-        static constexpr std::array<double, kExactDigits + 1> kPowersOfTen = {
-            1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-        double value = 0;
-        if (digits <= kExactDigits && !hasExponent) {
-            value =
-                static_cast<double>(significand) / kPowersOfTen[static_cast<std::size_t>(decimals)];
-            return isNegative() ? -value : value;
+        if (significand.count <= Digits::kMostThatFit) {
+            if (const std::optional<double> value = nearestDouble(significand.value, decimals))
+                return isNegative() ? -*value : *value;
         }
+        double value = 0;
         if (std::from_chars(text.data() + (text[0] == '+'), text.data() + text.size(), value).ec !=
             std::errc())
             fail("the number is out of range");
@@ -115,28 +98,32 @@ void KySpfReadHelper::unexpected(char wanted) {
 
 bool KySpfReadHelper::refill() {
     *m_end = m_hidden;
-    m_buffer.erase(0, static_cast<std::size_t>(m_end - m_buffer.data()));
+    std::size_t held = std::exchange(m_beyondWindow, 0);
+    std::copy(m_end, m_end + held, m_buffer.data());
 
     std::size_t length = 0;
     while (length == 0 && m_input) {
-        const std::size_t held = m_buffer.size();
-        m_buffer.resize(held + kPieceSize);
+        if (const std::size_t needed = held + kPieceSize + Digits::kLookAhead;
+            m_buffer.size() < needed)
+            m_buffer.resize(needed);
         m_input->read(m_buffer.data() + held, kPieceSize);
-        m_buffer.resize(held + static_cast<std::size_t>(m_input->gcount()));
+        const std::string_view piece(m_buffer.data() + held,
+                                     static_cast<std::size_t>(m_input->gcount()));
         if (m_input->bad())
             throw KyError(KyResult::FileError, "the file cannot be read");
         if (!*m_input)
             m_input = nullptr;
-        if (const auto cut = std::string_view(m_buffer).substr(held).find_last_of(",;");
-            cut != std::string_view::npos)
+        if (const std::size_t cut = piece.find_last_of(",;"); cut != std::string_view::npos)
             length = held + cut + 1;
+        held += piece.size();
     }
     if (!m_input)
-        length = m_buffer.size();
+        length = held;
 
-    m_next = m_buffer.data();
-    m_end = m_buffer.data() + length;
+    m_end = length > 0 ? m_buffer.data() + length : &m_noWindow;
+    m_next = m_end - length;
     m_hidden = std::exchange(*m_end, '\0');
+    m_beyondWindow = held - length;
     return length > 0;
 }
 
@@ -268,37 +255,42 @@ std::string_view KySpfReadHelper::binary() {
 }
 
 std::int64_t KySpfReadHelper::instanceNumber() {
-    constexpr std::ptrdiff_t kSafeDigits = std::numeric_limits<std::int64_t>::digits10;
     if (peek() != '#')
         unexpected("an instance name");
-    const char* first = ++m_next;
-    std::uint64_t value = 0;
-    const std::ptrdiff_t digits = takeDigits(m_next, value);
-    if (digits == 0)
+    const char* first = m_next + 1;
+    Digits digits;
+    m_next = digits.take(first);
+    if (digits.count == 0)
         unexpected("the number of an instance");
-    auto number = static_cast<std::int64_t>(value);
-    if (digits > kSafeDigits && std::from_chars(first, m_next, number).ec != std::errc())
+    if (digits.count < Digits::kMostThatFit)
+        return static_cast<std::int64_t>(digits.value);
+
+    std::int64_t number = 0;
+    if (std::from_chars(first, m_next, number).ec != std::errc())
         fail("the instance number is out of range");
     return number;
 }
 
-inline KySpfReadHelper::Number KySpfReadHelper::number(std::string_view wanted) {
+[[gnu::always_inline]] inline KySpfReadHelper::Number
+KySpfReadHelper::number(std::string_view wanted) {
     if (!startsNumber(peek()))
         unexpected(wanted);
 
     Number found;
-    const char* text = m_next + !isDigit(*m_next);
-    found.digits = takeDigits(text, found.significand);
-    bool isWellFormed = found.digits > 0;
+    const char* text = found.significand.take(m_next + !isDigit(*m_next));
+    const std::size_t wholeDigits = found.significand.count;
+    bool isWellFormed = wholeDigits > 0;
     if (*text == '.') {
-        found.decimals = takeDigits(++text, found.significand);
-        found.digits += found.decimals;
+        text = found.significand.take(text + 1);
+        found.decimals = found.significand.count - wholeDigits;
     }
     if (*text == 'E' || *text == 'e') {
-        found.hasExponent = true;
-        text += text[1] == '-' || text[1] == '+' ? 2 : 1;
-        std::uint64_t exponent = 0;
-        isWellFormed &= takeDigits(text, exponent) > 0;
+        const char sign = text[1];
+        Digits exponent;
+        text = exponent.take(text + (sign == '-' || sign == '+' ? 2 : 1));
+        isWellFormed &= exponent.count > 0;
+        const std::uint64_t places = exponent.count < 10 ? exponent.value : std::uint64_t{1} << 62;
+        found.decimals += sign == '-' ? places : -places;
     }
     if (!isWellFormed)
         fail(text == m_end ? "the file ends early" : "a malformed number");
@@ -312,8 +304,8 @@ double KySpfReadHelper::real() {
 
 int KySpfReadHelper::integer() {
     const Number found = number("an integer");
-    if (found.digits <= Number::kIntegerDigits && found.decimals == 0 && !found.hasExponent)
-        return static_cast<int>(found.significand) * (found.isNegative() ? -1 : 1);
+    if (found.significand.count <= std::numeric_limits<int>::digits10 && found.decimals == 0)
+        return static_cast<int>(found.significand.value) * (found.isNegative() ? -1 : 1);
 
     const double value = found.toReal();
     if (value != std::trunc(value))

@@ -20,6 +20,9 @@ public:
     // A null stream is an empty one.
     explicit KySpfReadHelper(std::istream* input) noexcept : m_input(input) {}
 
+    KySpfReadHelper(const KySpfReadHelper&) = delete;
+    KySpfReadHelper& operator=(const KySpfReadHelper&) = delete;
+
     // Of the next token, counted from 1.
     std::uint64_t line() const noexcept { return m_line; }
 
@@ -86,9 +89,11 @@ private:
     // The window, from m_next to m_end, is a part of the buffer that ends after a comma or a
     // semicolon, or with the file. So only strings and comments can run over its end, and all other
     // tokens stop at the NUL that stands at m_end in place of m_hidden.
-    KyTextBuffer<char> m_buffer;
-    const char* m_next = m_buffer.data();
-    char* m_end = m_buffer.data();
+    KyVector<char> m_buffer;
+    char m_noWindow = '\0';
+    const char* m_next = &m_noWindow;
+    char* m_end = &m_noWindow;
+    std::size_t m_beyondWindow = 0; // Bytes that have been read, from m_end on.
     char m_hidden = '\0';
 
     KyTextBuffer<char> m_encoded;
