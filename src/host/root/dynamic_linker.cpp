@@ -78,7 +78,11 @@ public:
                              versionText(kKyApiMajorVersion, kKyApiMinorVersion));
 
         void* handle = m_file.get();
-        m_module.reset(create(&handle));
+        try {
+            m_module.reset(create(&handle));
+        } catch (...) {
+            rethrowAsHostError();
+        }
         if (!m_module)
             refuse(file, "it made no module object");
     }

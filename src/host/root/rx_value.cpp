@@ -21,10 +21,15 @@ KyRxValue& KyRxValue::operator=(const KyRxValue& other) {
 
     // `other` may be an element of the array that this value is about to give up.
     const KyRxValue former = getIf<KyArray<KyRxValue>>() ? *this : KyRxValue();
-    destroyPayload();
+    void* spareBlock = !isInline() && m_type->size() == other.type().size() ? m_block : nullptr;
+    if (!spareBlock)
+        destroyPayload();
+    else if (const KyRxValueHook* hook = m_type->destroyHook())
+        hook->destroy(spareBlock);
+
     m_type = other.m_type;
     try {
-        constructPayload(other.payload());
+        constructPayload(other.payload(), spareBlock);
     } catch (...) {
         m_type = &KyRxValueType::Desc<void>::value();
         std::memset(m_storage, 0, kInlineSize);
@@ -46,8 +51,10 @@ void KyRxValue::deallocate(void* block) noexcept {
     kyrxFree(block);
 }
 
-void KyRxValue::constructPayload(const void* source) {
-    std::unique_ptr<void, KyFree> block(isInline() ? nullptr : allocate(m_type->size()));
+void KyRxValue::constructPayload(const void* source, void* spareBlock) {
+    std::unique_ptr<void, KyFree> block(spareBlock);
+    if (!block && !isInline())
+        block.reset(allocate(m_type->size()));
     void* place = block ? block.get() : m_storage;
     if (const KyRxValueHook* hook = m_type->destroyHook())
         hook->construct(place, source);

@@ -82,8 +82,9 @@ private:
     bool isInline() const noexcept { return m_type->size() <= kInlineSize; }
     void* ownPayload() noexcept { return isInline() ? m_storage : m_block; }
 
-    // Builds a payload of the current type where there is none.
-    void constructPayload(const void* source);
+    // Builds a payload of the current type where there is none. Takes over `spareBlock`, which is
+    // null or a heap block of that payload's size.
+    void constructPayload(const void* source, void* spareBlock = nullptr);
     void destroyPayload() noexcept;
 
     const KyRxValueType* m_type;
