@@ -79,12 +79,13 @@ public:
     }
 
     KyRxValue getCurrentMember() final {
-        if constexpr (std::is_same_v<T, Select>) {
-            current("getCurrentMember");
-            return &(*members())[static_cast<std::uint32_t>(m_position)];
-        } else {
-            return current("getCurrentMember");
-        }
+        [[maybe_unused]] const T& shared = current("getCurrentMember");
+        if constexpr (std::is_same_v<T, Select>)
+            return &ownAtPosition();
+        else if constexpr (kCanWrite)
+            return ownAtPosition();
+        else
+            return shared; // Nothing is written, so threads can walk one aggregate side by side.
     }
 
     int getMemberCount() const final { return members() ? static_cast<int>(members()->size()) : 0; }
@@ -100,6 +101,9 @@ protected:
     const T& atPosition() const {
         return std::as_const(*members())[static_cast<std::uint32_t>(m_position)];
     }
+
+    // The same in a buffer that the aggregate shares with nobody.
+    T& ownAtPosition() const { return (*members())[static_cast<std::uint32_t>(m_position)]; }
 
     const T& current(const char* operation) const {
         if (!hasCurrentMember())

@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include <type_traits>
+
 #include "host/sdai/aggregates/aggr.h"
 #include "host/sdai/values/select.h"
 
@@ -13,7 +15,8 @@ public:
     class ListInstance;
     using value_type = T;
 
-    List() noexcept : Aggr(defaultInstance()) {}
+    // Rows need a List2d, which knows how to copy them.
+    List() noexcept requires(!std::is_same_v<T, Aggr*>) : Aggr(defaultInstance()) {}
 
     static AggrInstance* defaultInstance() noexcept;
 

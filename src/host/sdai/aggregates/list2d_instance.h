@@ -9,7 +9,8 @@ namespace KyDAI {
 // Appends the members of `row`, which may be null or nil, to `rows` as one array. Answers true.
 template <class T>
 bool appendInnerArray(const Aggr* row, KyArray<KyArray<T>>& rows) {
-    rows.push_back(row && !row->empty() ? *row->getArray<T>() : KyArray<T>());
+    using Ordered = AggrOrdered::AggrOrderedInstance<T>;
+    rows.push_back(row && !row->empty() ? row->instance<Ordered>()->members() : KyArray<T>());
     return true;
 }
 
@@ -35,7 +36,7 @@ public:
         KyArray<KyArray<Element>> contents;
         for (const Aggr* row : std::as_const(rows)) {
             if (row)
-                appendInnerArray(row, contents);
+                contents.push_back(row->isNil() ? KyArray<Element>() : *row->getArray<Element>());
         }
         setRows(contents);
         return true;
@@ -67,6 +68,7 @@ public:
 
     void createAggrInstanceByIndex(int index, Aggr*& created) override {
         created = nullptr;
+        indexCheck(index);
         std::unique_ptr<Aggr> row = newRow();
         if (!row->createEmpty())
             refuseHere(Refusals::kRowNotMade, "createAggrInstanceByIndex");

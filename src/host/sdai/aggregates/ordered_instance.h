@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host/sdai/aggregates/aggr_instance.h"
+#include "host/sdai/aggregates/nested_aggrs.h"
 
 namespace KyDAI::AggrOrdered {
 
@@ -29,14 +30,14 @@ public:
     // By value, as it may be one of the members, and those may move.
     void putByIndex(int index, T value) {
         const std::uint32_t position = checkedPosition(index);
-        if (position >= m_members.size())
-            m_members.resize(position + 1, unsetValue<T>());
-        T& member = m_members[position];
+        const std::uint32_t length = std::max(m_members.size(), position + 1);
         if constexpr (std::is_same_v<T, Aggr*>) {
-            if (member != value)
-                this->discard(member);
+            kyResizeNestedAggrs(m_members, length, nullptr);
+            kySetNestedAggr(m_members, position, value);
+        } else {
+            m_members.resize(length, unsetValue<T>());
+            m_members[position] = std::move(value);
         }
-        member = std::move(value);
     }
 
     Aggr::OrderedLogic* orderedLogic() noexcept final { return this; }

@@ -166,6 +166,10 @@ bool Select::setValueFrom(const Select& source) {
         const SelectType::Member* member = m_type->findMember(source.m_member->keyword);
         if (!member || member->type != source.m_member)
             return false;
+        // A source without a schema type has had its item checked by nobody.
+        if (member->enumeration && source.holdsValue() &&
+            !member->enumeration->findItem(source.getString()))
+            return false;
     }
     Select copy = source;
     swapValues(copy);
