@@ -22,7 +22,7 @@ public:
     // Of unit length; the zero vector where the surface collapses, as at a pole.
     virtual KyGeVector3d normalAt(double u, double v) const = 0;
 
-    // Whether the surface ends, in that direction, on the curve on which it starts.
+    // Whether the surface ends, in that direction, point for point where it starts.
     virtual bool isClosedInU(const KyGeTol& tolerance) const = 0;
     virtual bool isClosedInV(const KyGeTol& tolerance) const = 0;
 

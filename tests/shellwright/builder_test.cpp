@@ -1,0 +1,305 @@
+#include <functional>
+#include <random>
+
+#include "host/brepbuilder/solids.h"
+#include "host/faskel/topology.h"
+#include "host/ge/ellipse_arc.h"
+#include "host/ge/external_bounded_surface.h"
+#include "host/ge/line.h"
+#include "host/ge/nurb_curve.h"
+#include "host/ge/nurb_surface.h"
+#include "host/ge/plane.h"
+#include "host/sdai/step/saver.h"
+#include "shellwright/builder/shellwright.h"
+#include "shellwright/hosted_test.h"
+#include "shellwright/solid_check.h"
+#include "support/failing_allocations.h"
+#include "support/fails_with.h"
+
+namespace KyIfc {
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+const KyGeFrame kFlat({}, {0, 0, 1}, {1, 0, 0});
+const KyGePlaneSurface kSquare(kFlat, {{-1, 1}, {-1, 1}});
+
+KyDAI::ModelPtr newModel() {
+    return KyDAI::Model::createObject("test", "BRISANE");
+}
+
+class Builder : public HostedTest {
+protected:
+    SavedFile save() const {
+        KyDAI::saveModel(*model, "built.ifc");
+        return SavedFile("built.ifc");
+    }
+
+    KyDAI::ModelPtr model = newModel();
+    KyShellwright builder{BrepType::Solid, model};
+};
+
+BrepId addFace(KyIBrepBuilder& builder, const KyGeSurface& surface = kSquare) {
+    return builder.addFace(&surface, false, builder.addShell(builder.addComplex()));
+}
+
+// One face, bounded by a circle.
+void addDisc(KyIBrepBuilder& builder, const KyGeSurface& surface = kSquare) {
+    const KyGeEllipArc3d circle(kFlat, 1, 1);
+    builder.addCoedge(builder.addLoop(addFace(builder, surface)), builder.addEdge(&circle));
+}
+
+void addEdge(KyIBrepBuilder& builder, const KyGeCurve3d& curve) {
+    builder.addEdge(&curve);
+}
+
+TEST_F(Builder, UnitCubeIsExactly162Instances) {
+    solids::addUnitCube(builder);
+    const auto brep = KyIfcAdvancedBrep::cast(builder.finish().get());
+    EXPECT_EQ(model->instanceCount(), 162u);
+    EXPECT_EQ(brep->id(), model->findInstance(162));
+    EXPECT_EQ(KyIfcEntity::asCompound(brep->entity()).get(), brep.get());
+    EXPECT_EQ(builder.getResult().get(), brep.get());
+    EXPECT_THAT(builder.getValidationErrors(), IsEmpty());
+}
+
+TEST_F(Builder, SavedSolidsAreSoundAndHaveTheirTrueVolume) {
+    const std::pair<std::function<void(KyIBrepBuilder&)>, double> cases[] = {
+        {[](KyIBrepBuilder& b) {
+             solids::addUnitCube(b, {2, -3, 4});
+         },
+         1},
+        {solids::addBoxWithHole, 20},
+        {solids::addCylinder, 2 * std::numbers::pi},
+    };
+    for (const auto& [describe, volume] : cases) {
+        SCOPED_TRACE(volume);
+        KyShellwright own(BrepType::Solid, model);
+        describe(own);
+        own.finish();
+
+        const SavedFile file = save();
+        const SolidVerdict verdict = checkSolid(file, *file.all("IFCADVANCEDBREP").back());
+        EXPECT_THAT(verdict.faults, IsEmpty());
+        EXPECT_NEAR(verdict.volume, volume, volume * 2e-4);
+    }
+}
+
+// The check above means something only if it can tell a wrong solid.
+TEST_F(Builder, SolidWithOneFaceTurnedIsFoundOutButWritten) {
+    addDisc(builder);
+    const KyGePlaneSurface raised(KyGeFrame({0, 0, 1}, {0, 0, -1}, {1, 0, 0}), {{-1, 1}, {-1, 1}});
+    builder.addCoedge(builder.addLoop(addFace(builder, raised)), 0);
+    builder.finish();
+    EXPECT_THAT(builder.getValidationErrors(), SizeIs(1));
+
+    const SavedFile file = save();
+    ASSERT_THAT(file.all("IFCCLOSEDSHELL"), SizeIs(1));
+    using testing::HasSubstr;
+    EXPECT_THAT(checkSolid(file, *file.all("IFCADVANCEDBREP")[0]).faults,
+                testing::ElementsAre(HasSubstr("leaves the surface"), HasSubstr("wrong way"),
+                                     HasSubstr("once in each direction")));
+}
+
+TEST_F(Builder, WritesTheRecordsOfAnArcAndOfARationalSurface) {
+    const KyGeNurbSurface tent(1, 2, KyGeKnotVector(KyArray<double>{0, 0, 1, 1}),
+                               KyGeKnotVector(KyArray<double>{2, 2, 2, 3, 3, 3}),
+                               {{0, 0, 0}, {0, 1, 1}, {0, 0, 0}, {1, 0, 0}, {1, 1, 1}, {1, 0, 0}},
+                               {1, 2, 3, 4, 5, 12});
+    const KyGeEllipArc3d arc(KyGeFrame({0, 0, 7}, {0, 0, -2}, {0, 1, 0}), 3, 4, 0,
+                             std::numbers::pi);
+    const BrepId face = builder.addFace(&tent, true, builder.addShell(builder.addComplex()));
+    builder.addCoedge(builder.addLoop(face), builder.addEdge(&arc), true);
+    builder.finish();
+
+    std::ostringstream text;
+    KyDAI::saveModel(*model, text);
+    EXPECT_THAT(text.str(), testing::HasSubstr(R"(
+#5=IFCCARTESIANPOINT((0.,0.,7.));
+#6=IFCDIRECTION((0.,0.,-1.));
+#7=IFCDIRECTION((0.,1.,0.));
+#8=IFCAXIS2PLACEMENT3D(#5,#6,#7);
+#9=IFCELLIPSE(#8,3.,4.);
+#10=IFCEDGECURVE(#2,#4,#9,.T.);
+#11=IFCCLOSEDSHELL((#19));
+#12=IFCCARTESIANPOINT((0.,0.,0.));
+#13=IFCCARTESIANPOINT((0.,1.,1.));
+#14=IFCCARTESIANPOINT((0.,0.,0.));
+#15=IFCCARTESIANPOINT((1.,0.,0.));
+#16=IFCCARTESIANPOINT((1.,1.,1.));
+#17=IFCCARTESIANPOINT((1.,0.,0.));
+#18=IFCRATIONALBSPLINESURFACEWITHKNOTS(1,2,((#12,#13,#14),(#15,#16,#17)),.UNSPECIFIED.,.F.,.T.,.U.,(2,2),(3,3),(0.,1.),(2.,3.),.UNSPECIFIED.,((1.,2.,3.),(4.,5.,12.)));
+#19=IFCADVANCEDFACE((#22),#18,.F.);
+#20=IFCORIENTEDEDGE(*,*,#10,.F.);
+#21=IFCEDGELOOP((#20));
+#22=IFCFACEOUTERBOUND(#21,.F.);
+#23=IFCADVANCEDBREP(#11);
+)"));
+}
+
+// Ends crowd round one spot, so that many lie within the tolerance of several others.
+TEST_F(Builder, EachEndBecomesTheFirstVertexWithinTheTolerance) {
+    std::mt19937 random(8);
+    std::uniform_real_distribution<double> offset(-7e-8, 7e-8);
+    std::vector<KyGePoint3d> vertices;
+    std::vector<std::size_t> expected;
+    for (int edge = 0; edge < 1000; ++edge) {
+        const KyGePoint3d near{offset(random), 1 + offset(random), -5 + offset(random)};
+        const KyGePoint3d far{1e12 * (edge % 3), -0.0, 1};
+        addEdge(builder, KyGeLineSeg3d(near, far));
+        for (const KyGePoint3d& end : {near, far}) {
+            const auto equal = [&](const KyGePoint3d& p) { return (p - end).length() <= 1e-8; };
+            expected.push_back(std::ranges::find_if(vertices, equal) - vertices.begin());
+            if (expected.back() == vertices.size())
+                vertices.push_back(end);
+        }
+    }
+    EXPECT_THAT([&] { builder.finish(); }, FailsWith(KyResult::InvalidInput)); // It has no shell.
+
+    const SavedFile file = save();
+    const auto written = file.all("IFCVERTEXPOINT");
+    std::vector<std::size_t> found;
+    for (const SavedFile::Value* edge : file.all("IFCEDGECURVE")) {
+        for (const int end : {0, 1})
+            found.push_back(std::ranges::find(written, &file[(*edge)[end]]) - written.begin());
+    }
+    EXPECT_EQ(written.size(), vertices.size());
+    EXPECT_EQ(found, expected);
+}
+
+TEST_F(Builder, SecondFinishAndCopiesWriteEverythingAgain) {
+    solids::addUnitCube(builder);
+    builder.finish();
+    KyShellwright copy = builder;
+    KyShellwright assigned(BrepType::Sheet, nullptr);
+    assigned = builder;
+
+    solids::addUnitCube(copy, {1, 1, 1}); // It shares one vertex with the first.
+    copy.addLoop(0);
+    EXPECT_THAT([&] { copy.finish(); }, FailsWith(KyResult::EmptyList));
+    EXPECT_THAT(save().all("IFCVERTEXPOINT"), SizeIs(8 + 15));
+    EXPECT_THAT(copy.getValidationErrors(), SizeIs(1));
+    EXPECT_THAT(builder.getValidationErrors(), IsEmpty());
+
+    for (KyShellwright* again : {&builder, &assigned}) {
+        const std::size_t before = model->instanceCount();
+        again->finish();
+        EXPECT_EQ(model->instanceCount(), before + 162);
+    }
+}
+
+// A surface whose copies cannot be copied.
+class Unrepeatable : public KyGePlaneSurface {
+public:
+    explicit Unrepeatable(bool isCopy = false) : KyGePlaneSurface(kSquare), m_isCopy(isCopy) {}
+    Unrepeatable* copy() const override { return m_isCopy ? nullptr : new Unrepeatable(true); }
+
+private:
+    bool m_isCopy;
+};
+
+// A segment that claims to have no ends.
+class Endless : public KyGeLineSeg3d {
+public:
+    Endless() : KyGeLineSeg3d({}, {1, 0, 0}) {}
+    Endless* copy() const override { return new Endless; }
+    KyGeInterval interval() const override { return KyGeInterval(); }
+};
+
+TEST_F(Builder, EachFailureHasItsCodeAndLeavesWhatWasWritten) {
+    using B = KyIBrepBuilder&;
+    using enum KyResult;
+    const KyGeNurbCurve3d spline(1, KyGeKnotVector(KyArray<double>{0, 0, 1, 1}), {{}, {1, 0, 0}});
+    const struct {
+        const char* what;
+        std::function<void(B)> describe;
+        KyResult code;
+        std::size_t instancesLeft;
+    } cases[] = {
+        {"no shell",
+         [](B b) {
+             addEdge(b, KyGeLineSeg3d({}, {1, 0, 0}));
+         },
+         InvalidInput, 10},
+        {"no face", [](B b) { b.addShell(b.addComplex()); }, EmptyList, 1},
+        {"no loop", [](B b) { addFace(b); }, EmptyList, 7},
+        {"no coedge", [](B b) { b.addLoop(addFace(b)); }, EmptyList, 7},
+        {"a spline edge", [&](B b) { addEdge(b, spline); }, WrongKind, 4},
+        {"an infinite line",
+         [](B b) {
+             addEdge(b, KyGeInfiniteLine3d({}, {1, 0, 0}));
+         },
+         WrongKind, 2},
+        {"no ends", [](B b) { addEdge(b, Endless()); }, InvalidInput, 7},
+        {"no place",
+         [](B b) {
+             addEdge(b, KyGeLineSeg3d({}, {NAN, 0, 0}));
+         },
+         NoVertexAtPoint, 9},
+        {"a whole plane", [](B b) { addFace(b, KyGePlaneSurface(kFlat)); }, CannotBeWritten, 1},
+        {"an empty spline", [](B b) { addFace(b, KyGeNurbSurface()); }, CannotBeWritten, 1},
+        {"no copy", [](B b) { addFace(b, Unrepeatable()); }, CannotBeWritten, 1},
+    };
+    for (const auto& [what, describe, code, instancesLeft] : cases) {
+        SCOPED_TRACE(what);
+        const KyDAI::ModelPtr target = newModel();
+        KyShellwright failing(BrepType::Solid, target);
+        describe(failing);
+        EXPECT_THAT([&] { failing.finish(); }, FailsWith(code));
+        EXPECT_EQ(target->instanceCount(), instancesLeft);
+        EXPECT_FALSE(failing.isResultAvailable());
+    }
+}
+
+TEST_F(Builder, ModelThatCannotTakeTheSolidIsLeftAlone) {
+    const auto modelOf = [](const char* schema) {
+        return KyDAI::Model::createObject("other", {nullptr, ExpRT::initSchema(schema), "S"});
+    };
+    model->setMode(SdaiAccessMode::ReadOnly);
+    const std::pair<KyDAI::ModelPtr, KyResult> cases[] = {
+        {model, KyResult::InvalidInput},
+        {modelOf("SCHEMA s; ENTITY e; END_ENTITY; END_SCHEMA;"), KyResult::InvalidInput},
+        {modelOf("SCHEMA s; ENTITY IfcAdvancedBrep; END_ENTITY; END_SCHEMA;"),
+         KyResult::NotCreated},
+    };
+    for (const auto& [target, code] : cases) {
+        KyShellwright refused(BrepType::Solid, target);
+        solids::addUnitCube(refused);
+        EXPECT_THAT([&] { refused.finish(); }, FailsWith(code));
+        EXPECT_EQ(target->instanceCount(), 0u);
+    }
+}
+
+TEST_F(Builder, OnlyNurbSurfacesGoUnconverted) {
+    const KyGeExternalBoundedSurface bounded(kSquare);
+    const KyGeNurbSurface nurb;
+    EXPECT_TRUE(builder.isPermittedSurfaceType(&nurb));
+    EXPECT_FALSE(builder.isPermittedSurfaceType(&bounded));
+    addDisc(builder, bounded);
+    builder.finish();
+    EXPECT_THAT(save().all("IFCBSPLINESURFACEWITHKNOTS"), SizeIs(1));
+
+    struct Lenient : KyShellwright {
+        using KyShellwright::KyShellwright;
+        bool isPermittedSurfaceType(const KyGeSurface*) const override { return true; }
+    } lenient(BrepType::Sheet, model);
+    addDisc(lenient);
+    EXPECT_THAT([&] { lenient.finish(); }, FailsWith(KyResult::CannotBeWritten));
+}
+
+TEST_F(Builder, AllocationThatFailsLeaksNothingAndFinishCanBeTriedAgain) {
+    failEachAllocation([](AllocationWatch& watch) {
+        KyShellwright starved(BrepType::Solid, newModel());
+        const auto describe = [&] {
+            solids::addCylinder(starved);
+            addEdge(starved, KyGeLineSeg3d({}, {1, 0, 0}));
+        };
+        if (watch.survives(describe) && !watch.survives([&] { starved.finish(); })) {
+            EXPECT_TRUE(starved.finish());
+        }
+    });
+}
+
+} // namespace
+} // namespace KyIfc
