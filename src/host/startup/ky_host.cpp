@@ -19,7 +19,8 @@ std::filesystem::path libraryFolder() {
 } // namespace
 
 KyHost::KyHost(const KyHostOptions& options)
-    : m_moduleFolder(options.moduleFolder.empty() ? libraryFolder() : options.moduleFolder) {
+    : m_moduleFolder(options.moduleFolder.empty() ? libraryFolder() : options.moduleFolder),
+      m_bindsSchemas(options.bindSchemas) {
     if (kyrxDynamicLinker()->findModule(KyIfc::UmbraneModule::kName))
         throw KyError(KyResult::ModuleError, "a host is running already");
 
@@ -46,7 +47,11 @@ KyHost::~KyHost() {
 KyRxModulePtr KyHost::load(const std::string& moduleName) {
     const std::string file = moduleName + ".hxm";
     m_loaded.emplace_back(file.c_str());
-    return kyrxDynamicLinker()->loadModule(m_moduleFolder / file);
+    KyRxModulePtr module = kyrxDynamicLinker()->loadModule(m_moduleFolder / file);
+    auto* schemaModule = dynamic_cast<KyExpSchemaModule*>(module.get());
+    if (schemaModule && m_bindsSchemas)
+        schemaModule->getSchemaDef();
+    return module;
 }
 
 // The host's own modules stop first: what they hold would keep the others locked.

@@ -25,6 +25,10 @@ struct KyHostOptions {
     // Run-time properties need both: Umbrane's permission, and Lanternet.
     bool allowProperties = true;
     bool withLanternet = true;
+
+    // Whether a schema is bound as soon as its module is loaded, and not when a model first needs
+    // it. An instance that is made before that can never be given an enumeration's item.
+    bool bindSchemas = true;
 };
 
 class KY_EXPORT KyHost {
@@ -36,13 +40,15 @@ public:
     KyHost(const KyHost&) = delete;
     KyHost& operator=(const KyHost&) = delete;
 
-    // Loads one more, "Shellwright" for instance. Throws as KyRxDynamicLinker::loadModule does.
+    // Loads one more, "Shellwright" for instance. Throws as KyRxDynamicLinker::loadModule does,
+    // and what binding a schema throws.
     KyRxModulePtr load(const std::string& moduleName);
 
 private:
     void stop() noexcept;
 
     std::filesystem::path m_moduleFolder;
+    bool m_bindsSchemas;
     std::vector<KyRxModule*> m_hostModules;
     std::vector<KyString> m_loaded;
 };
