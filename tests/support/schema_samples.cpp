@@ -1,5 +1,6 @@
 #include "support/schema_samples.h"
 
+#include <algorithm>
 #include <array>
 #include <sstream>
 #include <stdexcept>
@@ -92,7 +93,7 @@ std::string namedText(const KyRxValue& value, const TypeRef& type) {
     if (isSelect(type))
         return selectText(as<Select>(value), *type.type);
     Enum* item = nullptr;
-    return quoted(value >> item ? item->getTextValue() : as<KyAnsiString>(value), '.');
+    return quoted((value >> item) ? item->getTextValue() : as<KyAnsiString>(value), '.');
 }
 
 std::string aggregateText(const KyRxValue& value, const TypeRef& type) {
@@ -114,6 +115,14 @@ KyIfc::KyIfcEntityPtr Sampler::create(const EntityDecl& entity) const {
     const ApplicationInstancePtr made = m_model->createEntityInstance(concreteKindOf(entity).name);
     m_model->appendEntityInstance(made);
     return KyIfc::KyIfcEntity::cast(made.get());
+}
+
+void Sampler::fill(KyIfc::KyIfcEntity& instance) {
+    for (const Field& field : fieldsOf(entityOf(instance))) {
+        if (!field.derivedIn &&
+            !instance.putAttr(field.identifier, sampleOf(field.declared.type).value))
+            throw std::runtime_error(field.declared.name + " does not take its sample");
+    }
 }
 
 Sample Sampler::sampleOf(const TypeRef& declared) {
@@ -199,6 +208,14 @@ Sample Sampler::aggregateSample(const TypeRef& type) {
         return Sample{KyArray<T>{*first.value.getIf<T>(), *last.value.getIf<T>()},
                       '(' + first.step + ',' + last.step + ')'};
     });
+}
+
+std::optional<int> itemNumberOf(const Sample& sample, const TypeRef& type) {
+    if (!type.type || type.type->kind != TypeDecl::Kind::Enumeration)
+        return std::nullopt;
+    const std::vector<std::string>& items = type.type->items;
+    const auto item = std::ranges::find(items, as<KyAnsiString>(sample.value).view());
+    return static_cast<int>(item - items.begin());
 }
 
 std::string stepText(const KyRxValue& value, const TypeRef& declared) {

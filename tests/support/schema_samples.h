@@ -12,6 +12,7 @@
 
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "host/sdai/model/model.h"
@@ -40,6 +41,9 @@ public:
     // A new instance in the model: of `entity` or, if that is abstract, of a subtype.
     KyIfc::KyIfcEntityPtr create(const express::EntityDecl& entity) const;
 
+    // Puts a sample into every attribute that is not derived.
+    void fill(KyIfc::KyIfcEntity& instance);
+
     // For a select, the members take turns.
     Sample sampleOf(const express::TypeRef& type);
 
@@ -53,6 +57,9 @@ private:
     KyDAI::ModelPtr m_model;
     int m_serial = 10000; // Of one width, so that texts sort as their numbers do.
 };
+
+// The place of the sample's item in its declaration; empty unless `type` is an enumeration.
+std::optional<int> itemNumberOf(const Sample& sample, const express::TypeRef& type);
 
 // What a file would have for `value`, which is anything that converts to a value of `type`, as what
 // getAttr gives does; `$` if it is unset. It owes nothing to the saver, and encodes no string.

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "express/parser.h"
+#include "host/sdai/dictionary/entity.h"
 
 namespace samples {
 namespace {
@@ -50,6 +51,10 @@ std::vector<const EntityDecl*> concreteEntities() {
             entities.push_back(&entity);
     }
     return entities;
+}
+
+const EntityDecl& entityOf(const KyDAI::ApplicationInstance& instance) {
+    return *schema().findEntity(instance.getInstanceType()->name().view());
 }
 
 std::vector<const EntityDecl*> lineageOf(const EntityDecl& entity) {

@@ -16,6 +16,8 @@ const express::Schema& schema();
 // In the order of the text.
 std::vector<const express::EntityDecl*> concreteEntities();
 
+const express::EntityDecl& entityOf(const KyDAI::ApplicationInstance& instance);
+
 // The entity's supertypes from the root down, and then itself.
 std::vector<const express::EntityDecl*> lineageOf(const express::EntityDecl& entity);
 
