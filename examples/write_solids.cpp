@@ -123,7 +123,7 @@ KyIfcGUID newGlobalId() {
 
 template <class Rooted>
 KySmartPtr<Rooted> addNamed(KyDAI::Model* model, const char* name) {
-    const auto object = Rooted::createObject(model);
+    auto object = Rooted::createObject(model);
     object->setGlobalId(newGlobalId());
     object->setName(name);
     return object;
@@ -132,7 +132,7 @@ KySmartPtr<Rooted> addNamed(KyDAI::Model* model, const char* name) {
 KySmartPtr<IfcAxis2Placement3D> addAxes(KyDAI::Model* model, const KyGePoint3d& origin) {
     const auto point = IfcCartesianPoint::createObject(model);
     point->coordinates().setArray({origin.x, origin.y, origin.z});
-    const auto axes = IfcAxis2Placement3D::createObject(model);
+    auto axes = IfcAxis2Placement3D::createObject(model);
     axes->setLocation(point->id());
     return axes;
 }

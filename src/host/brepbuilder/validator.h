@@ -20,8 +20,6 @@ public:
     // edges. Throws only when memory runs out.
     virtual void validate();
 
-    const KyGeTol& tolerance() const { return m_tolerance; }
-
 private:
     void checkCurves(KyArray<BrepFinding>& findings) const;
     void checkLoops(KyArray<BrepFinding>& findings) const;

@@ -51,7 +51,7 @@ KyGeInterval KyGeEllipArc3d::extentAlong(const KyGePoint3d& origin,
     const double peak = std::atan2(m_minorRadius * m_frame.yAxis().dot(axis),
                                    m_majorRadius * m_frame.xAxis().dot(axis));
     for (const double turningPoint : {peak, peak + kFullTurn / 2}) {
-        if (turnBetween(m_startAngle, turningPoint) <= m_sweep)
+        if (interval().contains(m_startAngle + turnBetween(m_startAngle, turningPoint)))
             includeAngle(turningPoint);
     }
     return extent;

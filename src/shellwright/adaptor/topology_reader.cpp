@@ -1,5 +1,7 @@
 #include "shellwright/adaptor/topology_reader.h"
 
+#include <algorithm>
+
 #include "shellwright/adaptor/br_body.h"
 #include "shellwright/adaptor/br_coedge.h"
 #include "shellwright/adaptor/br_edge.h"
@@ -14,10 +16,11 @@ namespace {
 // How far a surface that gets its envelope from a face reaches beyond the edges.
 constexpr double kEnvelopeMargin = 0.01;
 
-const KyArray<KyDAIObjectId> notEmpty(KyArray<KyDAIObjectId> list) {
+template <class Visit>
+void forEachMember(const KyArray<KyDAIObjectId>& list, Visit visit) {
     if (list.empty())
         throw KyError(KyResult::EmptyList);
-    return list;
+    std::ranges::for_each(list, visit);
 }
 
 } // namespace
@@ -47,8 +50,7 @@ void TopologyReader::read() {
     m_instances.expireGeometry();
     const auto shellId = m_file.m_brep->read<KyDAIObjectId>(KyIfcAttribute::Outer);
     const auto& shell = add<KyIfcBrShell>(shellId, m_file.getParent()->id());
-    for (const KyDAIObjectId face : notEmpty(shell.faceIds()))
-        readFace(face, shellId);
+    forEachMember(shell.faceIds(), [&](KyDAIObjectId face) { readFace(face, shellId); });
 }
 
 void TopologyReader::readFace(KyDAIObjectId id, KyDAIObjectId shell) {
@@ -57,8 +59,7 @@ void TopologyReader::readFace(KyDAIObjectId id, KyDAIObjectId shell) {
     auto& face = add<KyIfcBrFace>(id, shell);
 
     Envelope envelope(face.surface());
-    for (const KyDAIObjectId bound : notEmpty(face.boundIds()))
-        readLoop(bound, id, envelope);
+    forEachMember(face.boundIds(), [&](KyDAIObjectId bound) { readLoop(bound, id, envelope); });
 
     if (envelope.hasFailed())
         throw KyError(KyResult::EnvelopeFailed);
@@ -69,8 +70,8 @@ void TopologyReader::readFace(KyDAIObjectId id, KyDAIObjectId shell) {
 void TopologyReader::readLoop(KyDAIObjectId id, KyDAIObjectId face, Envelope& envelope) {
     const auto* loop = known<KyIfcBrLoop>(id);
     if (!loop) {
-        for (const KyDAIObjectId coedge : notEmpty(add<KyIfcBrLoop>(id, face).coedgeIds()))
-            readCoedge(coedge, id, envelope);
+        forEachMember(add<KyIfcBrLoop>(id, face).coedgeIds(),
+                      [&](KyDAIObjectId coedge) { readCoedge(coedge, id, envelope); });
     } else if (envelope.collectsCurves()) {
         const KyArray<KyDAIObjectId> coedges = loop->coedgeIds();
         for (const KyDAIObjectId coedge : coedges)

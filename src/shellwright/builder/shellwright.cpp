@@ -17,7 +17,7 @@ using Attribute = KyIfcAttribute;
 KySmartPtr<KyIfcAdvancedBrep> createAdvancedBrepCompound(KyDAI::Model* model) {
     if (!model)
         throw KyError(KyResult::NoModel);
-    const auto compound = kyrxCreate<KyIfcAdvancedBrep>();
+    auto compound = kyrxCreate<KyIfcAdvancedBrep>();
 
     // A compound's class is named for its entity, behind the library's two letters.
     const KyAnsiString entityName(KyIfcAdvancedBrep::desc()->name().mid(2));
