@@ -13,6 +13,7 @@ const char* describe(KyResult code) {
     case KyResult::NotApplicable: return "Not applicable";
     case KyResult::InvalidInput: return "Invalid input";
     case KyResult::OutOfMemory: return "Out of memory";
+    case KyResult::TypeNotAvailable: return "The type of a value is not available";
     case KyResult::ObjectMissing: return "An object is missing, or is not of a usable type";
     case KyResult::NullIdentifier: return "Null object identifier";
     case KyResult::CannotBeWritten: return "The object cannot be written";
@@ -27,6 +28,7 @@ const char* describe(KyResult code) {
     case KyResult::NotCreated: return "An object was not created";
     case KyResult::EmptyList: return "A list that needs members is empty";
     case KyResult::SyntaxError: return "Syntax error";
+    case KyResult::NotAList: return "An attribute cannot be read as a list of instances";
     case KyResult::Failed: return "The operation failed";
     case KyResult::NotThatKindOfClass: return "Not that kind of class";
     case KyResult::DataAccessError: return "Data-access error";

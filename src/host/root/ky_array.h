@@ -131,6 +131,16 @@ public:
         return insertAt(index, std::move(value)).begin() + index;
     }
 
+    // All of `other`, which may be this array, at the end.
+    KyArray& insert(const KyArray other) {
+        if (!other.empty()) {
+            makeRoomFor(std::uint64_t{size()} + other.size());
+            Allocator::copy(other.data(), other.size(), slots() + size());
+            m_buffer->length += other.size();
+        }
+        return *this;
+    }
+
     // These two throw KyError_InvalidIndex if there is no such element.
     KyArray& removeAt(size_type index) {
         if (checked(index) + 1 < size()) {

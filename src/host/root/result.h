@@ -12,6 +12,7 @@ enum class KyResult : std::int32_t {
     NotApplicable = 4,
     InvalidInput = 5,
     OutOfMemory = 9,
+    TypeNotAvailable = 16,
     ObjectMissing = 20,
     NullIdentifier = 21,
     CannotBeWritten = 25,
@@ -26,6 +27,7 @@ enum class KyResult : std::int32_t {
     NotCreated = 417,
     EmptyList = 461,
     SyntaxError = 464,
+    NotAList = 478,
 
     // These come with a message that tells more.
     Failed = 1000,

@@ -1,5 +1,7 @@
 #include "host/root/rx_class.h"
 
+#include <mutex>
+
 #include "host/root/errors.h"
 
 KY_DEFINE_HOST_CLASS(KyRxClass, KyRxObject, u"KyRxClass", nullptr)
@@ -8,6 +10,26 @@ KyRxClass::KyRxClass(KyString name, KyRxClass* parent, KyPseudoConstructor const
     : m_name(std::move(name)), m_parent(parent), m_constructor(constructor) {}
 
 KyRxClass::~KyRxClass() = default;
+
+const KyRxMemberCollection& KyRxClass::members() const {
+    if (!m_awaitsMembers)
+        return m_members;
+
+    // Recursive, for a member constructor that looks at the members of another class.
+    static std::recursive_mutex building;
+    const std::lock_guard lock(building);
+    if (m_awaitsMembers) {
+        try {
+            KyRxMemberCollectionBuilder builder(this, m_members);
+            m_memberConstructor(builder, m_memberConstructorData);
+        } catch (...) {
+            m_members.clear();
+            throw;
+        }
+        m_awaitsMembers = false;
+    }
+    return m_members;
+}
 
 KyRxObjectPtr KyRxClass::getX(const KyRxClass* protocol) const {
     for (const auto& [offeredAs, extension] : m_extensions) {
@@ -28,6 +50,8 @@ void kyrxSetMemberConstructor(KyRxClass* rxClass, KyMemberConstructor constructo
         throw KyError(KyResult::ClassNotRegistered);
     rxClass->m_memberConstructor = constructor;
     rxClass->m_memberConstructorData = data;
+    rxClass->m_members.clear();
+    rxClass->m_awaitsMembers = constructor != nullptr;
 }
 
 KyRxObjectPtr kyrxCreateAs(const KyRxClass* rxClass) {

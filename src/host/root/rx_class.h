@@ -1,18 +1,19 @@
-// Run-time classes: a name, a parent, a way to make objects, and protocol extensions.
+// Run-time classes: a name, a parent, a way to make objects, members, and protocol extensions.
 //
 // The host's own classes exist for as long as their library is loaded. A module's classes are
-// registered while it runs, and belong to the registry. Registering, unregistering and adding
-// extensions must not overlap with any other use of the classes; the rest is safe on any thread.
+// registered while it runs, and belong to the registry. Registering, unregistering, and setting
+// extensions or member constructors must not overlap with any other use of the classes; the rest is
+// safe on any thread.
 
 #pragma once
 
+#include <atomic>
 #include <utility>
 
 #include "host/root/ky_string.h"
+#include "host/root/member_collection.h"
 #include "host/root/rx_object.h"
 #include "host/root/rx_object_impl.h"
-
-class KyRxMemberCollectionBuilder;
 
 using KyPseudoConstructor = KyRxObjectPtr (*)();
 using KyMemberConstructor = void (*)(KyRxMemberCollectionBuilder& builder, void* data);
@@ -34,6 +35,11 @@ public:
     // What the pseudo-constructor makes; null if the class has none.
     KyRxObjectPtr create() const { return m_constructor ? m_constructor() : nullptr; }
 
+    // The members that the class declares itself. The first request has the member constructor
+    // build them, and they are kept. If it throws, so does this, and the next request starts anew.
+    // No two member constructors run at the same time.
+    const KyRxMemberCollection& members() const;
+
     // The extension that objects of this class offer as a `protocol`, or null.
     KyRxObjectPtr getX(const KyRxClass* protocol) const;
 
@@ -49,9 +55,12 @@ private:
     KyVector<std::pair<const KyRxClass*, KyRxObjectPtr>> m_extensions;
     KyMemberConstructor m_memberConstructor = nullptr;
     void* m_memberConstructorData = nullptr;
+    mutable KyRxMemberCollection m_members;
+    mutable std::atomic<bool> m_awaitsMembers = false;
 };
 
-// Tells the class how to build its member collection.
+// Tells the class how to build its member collection, and drops one that has been built.
+// Throws KyError (ClassNotRegistered) for a null class.
 KY_EXPORT void kyrxSetMemberConstructor(KyRxClass* rxClass, KyMemberConstructor constructor,
                                         void* data);
 

@@ -70,6 +70,14 @@ TEST(Array, RefusesASizeBeyond32Bits) {
     EXPECT_THAT([&] { stepping.makeSuccessor(~0U, false, 1); }, FailsWith(KyResult::OutOfMemory));
 }
 
+TEST(Array, TakesAnotherOrItselfAtItsEnd) {
+    KyArray<KyAnsiString> array{"a"};
+    const KyArray<KyAnsiString> copy = array;
+    array.insert({}).insert({"b"}).insert(array);
+    EXPECT_THAT(array, ElementsAre("a", "b", "a", "b"));
+    EXPECT_THAT(copy, ElementsAre("a"));
+}
+
 TEST(Array, RefusesBadIndexes) {
     KyArray<int> array{1, 2};
     EXPECT_THROW(array.at(2), KyError_InvalidIndex);
