@@ -113,6 +113,10 @@ std::size_t inheritedInverses(const express::EntityDecl& entity) {
     return above ? inheritedInverses(*above) + above->inverseAttributes.size() : 0;
 }
 
+bool isRooted(const express::EntityDecl& entity) {
+    return entity.supertype ? isRooted(*entity.supertype) : isRoot(entity.name);
+}
+
 Class bindClass(const express::EntityDecl& entity) {
     if (entity.supertypes.size() > 1)
         throw std::runtime_error(entity.name + " has several supertypes");
@@ -120,6 +124,7 @@ Class bindClass(const express::EntityDecl& entity) {
     Class bound;
     bound.name = entity.name;
     bound.isAbstract = entity.isAbstract;
+    bound.isRooted = isRooted(entity);
     bound.holes = {{"Class", entity.name},
                    {"class", lowerCase(entity.name)},
                    {"Base", entity.supertype ? entity.supertype->name : "KyIfc::KyIfcEntity"}};
@@ -134,6 +139,7 @@ Class bindClass(const express::EntityDecl& entity) {
     for (const express::InverseAttribute& declared : entity.inverseAttributes) {
         Inverse& inverse = bound.inverses.emplace_back();
         inverse.isSet = declared.isAggregate();
+        inverse.isCollection = isCollection(entity.name, declared.name);
         inverse.holes = nameHoles(entity.name, declared.name);
         inverse.holes.insert({
             {"slot", "InverseSlot{" + std::to_string(slot++) + '}'},

@@ -35,6 +35,7 @@ enum class Kind {
 // $slot$ its place among the class's inverse attributes   $declaration$ in EXPRESS
 struct Inverse : HasHoles {
     bool isSet = false;
+    bool isCollection = false;
 };
 
 // $Class$ IfcRoot   $Name$ OwnerHistory   $name$ ownerhistory   $accessor$ ownerHistory
@@ -55,6 +56,7 @@ struct Attribute : HasHoles {
 struct Class : HasHoles {
     std::string name;
     bool isAbstract = false;
+    bool isRooted = false; // IfcRoot, or one of its subtypes.
     const Class* supertype = nullptr;
     std::vector<const Class*> subtypes; // In byte order of their names.
 

@@ -35,6 +35,9 @@ inline std::span<const Class> shareOf(std::span<const Class> classes, std::size_
 // A header for each class, one for them all, and `sourceCount` files of definitions.
 void emitEntities(const OutputFolder& folder, const Binding& binding, std::size_t sourceCount);
 
+// One header, `sourceCount` files of definitions, and one that attaches the builders.
+void emitProperties(const OutputFolder& folder, const Binding& binding, std::size_t sourceCount);
+
 void emitValueTypes(const OutputFolder& folder, const Binding& binding);
 void emitModule(const OutputFolder& folder, const Binding& binding, std::string_view schemaText);
 void emitUmbrane(const OutputFolder& folder, const Binding& binding);

@@ -10,8 +10,9 @@
 
 int main(int argc, char** argv) {
     using namespace generator;
-    if (argc != 5) {
-        std::cerr << "usage: brisane_generator SCHEMA DATA_FOLDER OUTPUT_FOLDER SOURCE_COUNT\n";
+    if (argc != 6) {
+        std::cerr << "usage: brisane_generator SCHEMA DATA_FOLDER OUTPUT_FOLDER SOURCE_COUNT "
+                     "PROPERTY_SOURCE_COUNT\n";
         return 2;
     }
 
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
         const std::filesystem::path data = argv[2];
         const OutputFolder folder(argv[3]);
         const std::size_t sourceCount = std::stoul(argv[4]);
+        const std::size_t propertySourceCount = std::stoul(argv[5]);
 
         const express::Schema schema = express::parse(text);
         const Binding binding(schema, {readFile(data / "skipped_entity_types.txt"),
@@ -28,6 +30,7 @@ int main(int argc, char** argv) {
         emitUmbrane(folder, binding);
         emitValueTypes(folder, binding);
         emitEntities(folder, binding, sourceCount);
+        emitProperties(folder, binding, propertySourceCount);
         emitModule(folder, binding,
                    text.replace(schema.nameOffset, schema.name.size(), kModuleSchemaName));
         return 0;

@@ -19,6 +19,17 @@ constexpr bool isBoxedAsCopy(std::string_view entity, std::string_view attribute
     return entity == "IfcLibraryReference" && attribute == "Language";
 }
 
+// The properties of this entity and of its subtypes have a UI placement, and declare wide strings.
+constexpr bool isRoot(std::string_view entity) {
+    return entity == "IfcRoot";
+}
+
+// The inverse attributes whose properties are collections, and are written by hand.
+constexpr bool isCollection(std::string_view entity, std::string_view attribute) {
+    return (entity == "IfcObjectDefinition" && attribute == "IsDecomposedBy") ||
+           (entity == "IfcSpatialElement" && attribute == "ContainsElements");
+}
+
 // Enumeration items that are macros in C++. Their enumerators get a trailing underscore.
 constexpr bool isReservedItem(std::string_view item) {
     return item == "NULL";

@@ -19,7 +19,7 @@ using testing::HasSubstr;
 // The exit status. What it has to say goes into the file "errors".
 int generate(const std::string& schema, const std::string& folder) {
     const std::string command = "'" BRISANE_BIN_DIR "/brisane_generator' '" + schema +
-                                "' '" BRISANE_GENERATOR_DATA "' " + folder + " 4 2>errors";
+                                "' '" BRISANE_GENERATOR_DATA "' " + folder + " 4 2 2>errors";
     return WEXITSTATUS(std::system(command.c_str()));
 }
 

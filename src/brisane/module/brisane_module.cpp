@@ -2,6 +2,7 @@
 
 #include "brisane/module/instance_factory.h"
 #include "brisane/module/schema_lists.h"
+#include "brisane/properties/entity_members.h"
 #include "host/root/dynamic_linker.h"
 #include "host/root/errors.h"
 #include "host/umbrane/umbrane_module.h"
@@ -58,10 +59,13 @@ void KyBrisaneModule::initApp() {
     const auto host = findHostModule(hostModuleName());
     KyBrisaneInstanceFactory::rxInit();
     registerEntityClasses();
+    if (host->allowsProperties() && kyrxDynamicLinker()->findModule("Lanternet"))
+        attachMemberConstructors();
     host->adoptSchemaModule(*this);
 }
 
 void KyBrisaneModule::uninitApp() {
+    releaseEntityMembers();
     unbindSchema();
     unregisterEntityClasses();
     KyBrisaneInstanceFactory::rxUninit();
