@@ -16,6 +16,7 @@ using Arguments = std::span<const std::string>;
 
 void info(KyHost& host, Arguments arguments);
 void copy(KyHost& host, Arguments arguments);
+void show(KyHost& host, Arguments arguments);
 void breps(KyHost& host, Arguments arguments);
 
 // Read-only, with the warnings printed.

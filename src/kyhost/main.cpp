@@ -29,6 +29,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {"info", "FILE", "the schema, and how many instances of each entity", kyhost::info},
     {"copy", "IN OUT", "loads a file and saves it; OUT may be IN", kyhost::copy},
+    {"show", "FILE NUMBER", "the properties of one instance", kyhost::show},
     {"breps", "FILE", "walks each advanced B-rep, and counts its parts", kyhost::breps},
 };
 
