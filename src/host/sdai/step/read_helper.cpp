@@ -11,12 +11,11 @@
 #include "express/names.h"
 #include "host/root/errors.h"
 #include "host/sdai/step/decimal.h"
+#include "host/sdai/step/piece_size.h"
 #include "host/sdai/step/string_encoding.h"
 
 namespace KyDAI {
 namespace {
-
-constexpr std::size_t kPieceSize = std::size_t{128} << 10;
 
 constexpr bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -67,7 +66,10 @@ struct KySpfReadHelper::Number {
     Digits significand;
     std::uint64_t decimals = 0; // Less the exponent. Enormous if that does not leave a count.
 
-    bool isNegative() const { return text[0] == '-'; }
+    // Only a real has a negative zero.
+    bool isNegative() const {
+        return text[0] == '-' && (significand.value != 0 || text.find_first_of(".Ee") != text.npos);
+    }
 
     double toReal() const {
         if (significand.count <= Digits::kMostThatFit) {

@@ -89,7 +89,7 @@ private:
     // The window, from m_next to m_end, is a part of the buffer that ends after a comma or a
     // semicolon, or with the file. So only strings and comments can run over its end, and all other
     // tokens stop at the NUL that stands at m_end in place of m_hidden.
-    KyVector<char> m_buffer;
+    KyTextBuffer<char> m_buffer;
     char m_noWindow = '\0';
     const char* m_next = &m_noWindow;
     char* m_end = &m_noWindow;

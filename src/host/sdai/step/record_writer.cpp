@@ -7,12 +7,12 @@
 
 #include "express/names.h"
 #include "host/root/errors.h"
+#include "host/sdai/step/piece_size.h"
 #include "host/sdai/step/string_encoding.h"
 
 namespace KyDAI {
 namespace {
 
-constexpr std::size_t kBufferSize = std::size_t{128} << 10;
 constexpr std::size_t kLongestNumber = 32;
 
 [[noreturn]] void refuse(const char* reason) {
@@ -21,7 +21,12 @@ constexpr std::size_t kLongestNumber = 32;
 
 // Writes "1.", "0.25" or "1.E-6" at `first`, and answers the end.
 char* formatReal(char* first, double value) {
-    char* last = std::to_chars(first, first + kLongestNumber, value).ptr;
+    // Left to choose, to_chars would spell out every digit of a large whole number.
+    constexpr double kLarge = 1e16;
+    char* const limit = first + kLongestNumber;
+    char* last = std::abs(value) < kLarge
+                     ? std::to_chars(first, limit, value).ptr
+                     : std::to_chars(first, limit, value, std::chars_format::scientific).ptr;
     const std::string_view text(first, last);
     const std::size_t mark = text.find('e');
     const bool hasPoint = text.find('.') != std::string_view::npos;
@@ -35,7 +40,7 @@ char* formatReal(char* first, double value) {
         *last++ = '.';
     if (exponent != 0) {
         *last++ = 'E';
-        last = std::to_chars(last, first + kLongestNumber, exponent).ptr;
+        last = std::to_chars(last, limit, exponent).ptr;
     }
     return last;
 }
@@ -45,11 +50,11 @@ char* formatReal(char* first, double value) {
 void RecordWriter::flush() {
     if (m_used > 0)
         m_sink({m_buffer.data(), std::exchange(m_used, 0)});
-    m_buffer.resize(kBufferSize);
+    m_buffer.resize(kPieceSize);
 }
 
 void RecordWriter::wrText(std::string_view text) {
-    if (text.size() > kBufferSize) {
+    if (text.size() > kPieceSize) {
         flush();
         m_sink(text);
     } else {

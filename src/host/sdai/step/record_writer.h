@@ -88,7 +88,7 @@ private:
     const Model* m_model;
     RecordPosition m_position;
     KyTextBuffer<char> m_encoded;
-    KyVector<char> m_buffer;
+    KyTextBuffer<char> m_buffer;
     std::size_t m_used = 0;
 };
 
