@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs whichever of the project's Debian packages are missing. Without the right to, it names
-# the command and fails. On other systems it leaves the tools to you.
+# Installs whichever of the project's Debian packages, and of those given as arguments, are missing.
+# Without the right to, it names the command and fails. On other systems it leaves the tools to you.
 set -euo pipefail
 
-packages=(ca-certificates clang-format-14 cmake g++ libgmock-dev libgtest-dev make ninja-build)
+packages=(ca-certificates clang-format-14 cmake g++ libgmock-dev libgtest-dev locales make
+          ninja-build python3 "$@")
 
 command -v dpkg-query >/dev/null || exit 0
 

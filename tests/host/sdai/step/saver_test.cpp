@@ -1,0 +1,130 @@
+// What edited models are saved as, and that a file is replaced whole or not at all.
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <limits>
+
+#include "host/sdai/dai_exception.h"
+#include "host/sdai/values/select.h"
+#include "step_test.h"
+
+namespace {
+
+using namespace step_text;
+using testing::ElementsAre;
+using testing::HasSubstr;
+namespace fs = std::filesystem;
+
+class Saver : public StepTest {
+protected:
+    Saver() { writeFile(m_file, "old"); }
+
+    const fs::path m_folder = emptyFolder("saved");
+    const fs::path m_file = m_folder / "model.ifc";
+};
+
+KyDAI::ApplicationInstance& instance(const KyDAI::ModelPtr& model, int number) {
+    return *model->findInstance(number).instance();
+}
+
+TEST_F(Saver, NamesThePublishedSchemaInANewFileUnlessItWasMadeAsIfc4) {
+    const auto newFile = [](const char* schema) {
+        return save(*KyDAI::Model::createObject("new", schema));
+    };
+    EXPECT_THAT(newFile("BRISANE"), HasSubstr("FILE_SCHEMA(('IFC4X3_RC1'));"));
+    EXPECT_THAT(newFile("IFC4"), HasSubstr("FILE_SCHEMA(('IFC4'));"));
+    EXPECT_EQ(save(*load(newFile("BRISANE"))), newFile("IFC4X3_RC1"));
+}
+
+TEST_F(Saver, LeavesNoReferenceToAnErasedInstance) {
+    const KyDAI::ModelPtr model = load(
+        fileWith("#1=IFCLOOP();#2=IFCLOOP();#3=IFCEDGE(#1,#2);#4=IFCMEASUREWITHUNIT($,#1);"
+                 "#5=IFCPOLYLINE((#1,#2,#1,#2));#6=IFCOPENSHELL((#1));"
+                 "#7=IFCUNITASSIGNMENT((#1,#2));"
+                 "#8=IFCBSPLINESURFACEWITHKNOTS($,$,((#1),(#2,#1)),$,$,$,$,$,$,$,$,$);"
+                 "#9=IFCRELDEFINESBYPROPERTIES($,$,$,$,$,IFCPROPERTYSETDEFINITIONSET((#1,#2)));"));
+    model->eraseEntityInstance(model->findInstance(1));
+    EXPECT_EQ(savedRecords(*model),
+              "#2=IFCLOOP();\n#3=IFCEDGE($,#2);\n#4=IFCMEASUREWITHUNIT($,$);\n"
+              "#5=IFCPOLYLINE((#2,#2));\n#6=IFCOPENSHELL(());\n"
+              "#7=IFCUNITASSIGNMENT((#2));\n"
+              "#8=IFCBSPLINESURFACEWITHKNOTS($,$,((),(#2)),$,$,$,$,$,$,$,$,$);\n"
+              "#9=IFCRELDEFINESBYPROPERTIES($,$,$,$,$,IFCPROPERTYSETDEFINITIONSET((#2)));");
+}
+
+TEST_F(Saver, WritesTheOperatorOfAMirroredProfileIfItHasBeenGivenOne) {
+    const KyDAI::ModelPtr model = load(fileWith("#1=IFCMIRROREDPROFILEDEF($,$,$,*,$);"));
+    ASSERT_TRUE(instance(model, 1).putAttr("operator", model->findInstance(1)));
+    EXPECT_EQ(savedRecords(*model), "#1=IFCMIRROREDPROFILEDEF($,$,$,#1,$);");
+}
+
+TEST_F(Saver, RefusesWhatNoFileCanHoldAndKeepsTheOldFile) {
+    const std::string file = fileWith("#1=IFCVECTOR($,$);#2=IFCBLOBTEXTURE($,$,$,$,$,$,$);");
+    const KyDAI::ModelPtr other = load(file);
+    const struct {
+        int number;
+        const char* attribute;
+        KyRxValue value;
+        std::string message;
+    } cases[] = {
+        {1, "magnitude", -std::numeric_limits<double>::infinity(),
+         "#1 IfcVector.Magnitude: an infinite REAL cannot be written"},
+        {1, "orientation", other->findInstance(2),
+         "#1 IfcVector.Orientation: a reference into another model cannot be written"},
+        {2, "rastercode", KyAnsiString("0\");"),
+         "#2 IfcBlobTexture.RasterCode: a BINARY that is not hexadecimal cannot be written"},
+    };
+    for (const auto& each : cases) {
+        const KyDAI::ModelPtr model = load(file);
+        ASSERT_TRUE(instance(model, each.number).putAttr(each.attribute, each.value));
+        EXPECT_THAT([&] { KyDAI::saveModel(*model, m_file); },
+                    FailsSaying(KyResult::InvalidInput, "saved/model.ifc: " + each.message));
+    }
+
+    other->setMode(SdaiAccessMode::Undefined);
+    EXPECT_THROW(KyDAI::saveModel(*other, m_file), KyDAI::DaiException);
+
+    EXPECT_EQ(readFile(m_file), "old");
+    EXPECT_THAT(namesIn(m_folder), ElementsAre("model.ifc"));
+}
+
+TEST_F(Saver, ReportsAStreamThatCannotBeWritten) {
+    std::ofstream full("/dev/full");
+    EXPECT_THAT([&] { KyDAI::saveModel(*load(fileWith("")), full); },
+                FailsSaying(KyResult::FileError, "the stream cannot be written"));
+}
+
+TEST_F(Saver, ReplacesWhatALinkPointsAtAndKeepsItsPermissions) {
+    constexpr fs::perms kPermissions = fs::perms::owner_all | fs::perms::group_read;
+    fs::permissions(m_file, kPermissions);
+    fs::create_symlink("model.ifc", m_folder / "link.ifc");
+
+    const std::string file = fileWith("#1=IFCLOOP();");
+    KyDAI::saveModel(*load(file), m_folder / "link.ifc");
+    EXPECT_EQ(readFile(m_file), file);
+    EXPECT_EQ(fs::status(m_file).permissions(), kPermissions);
+    EXPECT_THAT(namesIn(m_folder), testing::UnorderedElementsAre("link.ifc", "model.ifc"));
+}
+
+// The system tells a process when its file reaches a limit, which is then the moment to kill it.
+[[noreturn]] void saveUntilKilled(const KyDAI::Model& model, const fs::path& file, rlim_t bytes) {
+    std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+    const rlimit limit{bytes, bytes};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    KyDAI::saveModel(model, file);
+    std::raise(SIGKILL);
+    std::abort();
+}
+
+TEST_F(Saver, AKilledProcessLeavesTheOldFileOrTheNewOne) {
+    const std::string file = fileWith("#1=IFCMATERIAL('" + std::string(300000, 'a') + "',$,$);");
+    const KyDAI::ModelPtr model = load(file);
+    for (const std::size_t bytes :
+         {std::size_t{0}, file.size() / 2, file.size() - 1, file.size()}) {
+        EXPECT_EXIT(saveUntilKilled(*model, m_file, bytes), testing::KilledBySignal(SIGKILL), "");
+        EXPECT_TRUE(readFile(m_file) == (bytes < file.size() ? "old" : file)) << bytes;
+    }
+}
+
+} // namespace
