@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <tuple>
 
@@ -56,6 +57,55 @@ TEST(Kyhost, CopiesOntoItsInputAndThroughPipes) {
     EXPECT_EQ(kyhost("copy /dev/stdin /dev/stdout | cat", "cat in.ifc |"), Outcome(0, saved, ""));
     EXPECT_EQ(kyhost("copy in.ifc in.ifc"), kSilentSuccess);
     EXPECT_EQ(readFile("in.ifc"), saved);
+}
+
+TEST(Kyhost, ShowsEachKindOfValueAsAFileHasItButReadably) {
+    writeFile("in.ifc", fileWith(R"step(
+        #1=IFCPROPERTYLISTVALUE('T\X2\00FC\X0\r','it''s a\\b\X\0Ac',(IFCLABEL('\X\E4'),IFCREAL(1.E-6)),#2);
+        #2=IFCSIUNIT(*,.LENGTHUNIT.,$,.METRE.);
+        #3=IFCBLOBTEXTURE(.T.,.F.,$,$,('a','b'),'',"0FF");
+        #4=IFCTRIANGULATEDFACESET($,((0.,1.5),(2.)),$,((1,2,3)),(4));
+        #5=IFCCOMPOSITECURVE((#2,#1),.U.);
+        #6=IFCSPACE('0123456789012345678901',$,$,$,$,$,$,$,$,$,3.);
+        #7=IFCRELAGGREGATES('a',$,$,$,#6,(#8,#9));#8=IFCLOOP();#9=IFCLOOP();
+        #10=IFCMEASUREWITHUNIT(IFCINTEGER(7),$);)step"));
+    const std::pair<int, std::vector<std::string>> cases[] = {
+        {1,
+         {"#1 IfcPropertyListValue\nHasExternalReferences: ()\nName: 'Tür'\n",
+          "\nDescription: 'it''s a\\\\b\\X\\0Ac'\n",
+          "\nListValues: (IFCLABEL('ä'),IFCREAL(1.E-6))\nUnit: #2\n"}},
+        {2, {"\nDimensions: $\nUnitType: .LENGTHUNIT.\nPrefix: $\nName: .METRE.\n"}},
+        {3,
+         {"\nRepeatS: .T.\nRepeatT: .F.\nMode: $\nTextureTransform: $\nParameter: ('a','b')\n",
+          "\nRasterFormat: ''\nRasterCode: \"0FF\"\n"}},
+        {4, {"\nNormals: ((0.,1.5),(2.))\nClosed: $\nCoordIndex: ((1,2,3))\nPnIndex: (4)\n"}},
+        {5, {"\nSegments: (#2,#1)\nSelfIntersect: .U.\n"}},
+        {6,
+         {"\nGlobalId: '0123456789012345678901'\n", "\nIsDecomposedBy: (#8,#9)\n",
+          "\nElevationWithFlooring: 3.\n"}},
+        {10, {"\nValueComponent: IFCINTEGER(7)\nUnitComponent: $\n"}},
+    };
+    for (const auto& [number, passages] : cases) {
+        const Outcome outcome = kyhost("show in.ifc " + std::to_string(number));
+        for (const std::string& passage : passages)
+            EXPECT_THAT(outcome, FieldsAre(0, testing::HasSubstr(passage), ""));
+    }
+    for (const std::string number : {"11", "1x"}) {
+        EXPECT_EQ(kyhost("show in.ifc " + number),
+                  Outcome(1, "", "in.ifc: there is no instance number " + number + '\n'));
+    }
+}
+
+TEST(Kyhost, ShowsTheSampleWallWithItsOpeningAndItsStorey) {
+    const std::string file = BRISANE_SHARED_DIR "/models/wall-with-window.ifc";
+    if (!fs::exists(file))
+        GTEST_SKIP() << "needs " << file;
+
+    const auto [status, output, errors] = kyhost("show '" + file + "' 45");
+    EXPECT_EQ(status, 0) << errors;
+    EXPECT_EQ(std::ranges::count(output, '\n'), 1 + 34);
+    EXPECT_THAT(output, MatchesRegex("#45 IfcWall\nGlobalId: .*\nHasOpenings: \\(#85\\)\n"
+                                     ".*\nContainedInStructure: \\(#44\\)\n.*"));
 }
 
 TEST(Kyhost, ReportsBadInputAndWritesNothing) {
