@@ -72,13 +72,11 @@ void walk(KyBrBrep body) {
 void walkBreps(const KyDAI::Model& model) {
     using namespace KyIfc;
     for (KyDAI::ApplicationInstance* instance : model.instances()) {
-        const KyIfcCompoundPtr compound =
-            KyIfcEntity::asCompound(KyIfcEntity::cast(instance).get());
-        const auto brep = KyIfcAdvancedBrep::cast(compound.get());
+        auto* brep = compoundOf<KyIfcAdvancedBrep>(instance);
         if (!brep)
             continue;
         try {
-            KyIfcBrFile file(brep.get());
+            KyIfcBrFile file(brep);
             file.initContainer();
             walk(KyBrBrep(file));
         } catch (const KyError&) {

@@ -33,10 +33,8 @@ struct Census {
     }
 };
 
-void printCensus(KyIfc::KyIfcEntity& brep) {
-    const auto compound =
-        KyIfc::KyIfcAdvancedBrep::cast(KyIfc::KyIfcEntity::asCompound(&brep).get());
-    KyIfc::KyIfcBrFile file(compound.get());
+void printCensus(KyDAI::ApplicationInstance* brep) {
+    KyIfc::KyIfcBrFile file(KyIfc::compoundOf<KyIfc::KyIfcAdvancedBrep>(brep));
     file.initContainer();
 
     Census census;
@@ -46,7 +44,7 @@ void printCensus(KyIfc::KyIfcEntity& brep) {
                 census.add(face);
         }
     }
-    std::cout << '#' << brep.id().number() << " faces " << census.faces.size() << " loops "
+    std::cout << '#' << brep->id().number() << " faces " << census.faces.size() << " loops "
               << census.loops.size() << " coedges " << census.coedges.size() << " edges "
               << census.edges.size() << " vertices " << census.vertices.size() << '\n';
 }
@@ -60,14 +58,13 @@ void breps(KyHost& host, Arguments arguments) {
 
     int failures = 0;
     for (KyDAI::ApplicationInstance* instance : model->instances()) {
-        const KyIfc::KyIfcEntityPtr entity = KyIfc::KyIfcEntity::cast(instance);
-        if (!entity || !entity->isKindOf(KyIfc::KyIfcEntityType::IfcAdvancedBrep))
+        if (!instance->isKindOf("IfcAdvancedBrep"))
             continue;
         try {
-            printCensus(*entity);
+            printCensus(instance);
         } catch (const KyError& error) {
             ++failures;
-            std::cerr << arguments[0] << ": #" << entity->id().number() << ": " << error.what()
+            std::cerr << arguments[0] << ": #" << instance->id().number() << ": " << error.what()
                       << " (error " << static_cast<int>(error.code()) << ")\n";
         }
     }

@@ -1,8 +1,10 @@
+#include <set>
 #include <stdexcept>
 #include <vector>
 
 #include "host/brepbuilder/solids.h"
 #include "host/ge/matchers.h"
+#include "shellwright/adaptor/br_coedge.h"
 #include "shellwright/adaptor/br_file.h"
 #include "shellwright/builder/shellwright.h"
 #include "shellwright/hosted_test.h"
@@ -17,7 +19,7 @@ using IfcBrContainer::TopologyType;
 using testing::ElementsAre;
 
 KyIfcAdvancedBrep* brepOf(const KyDAI::ModelPtr& model) {
-    return KyIfcAdvancedBrep::cast(KyIfcEntity::asCompound(entityOf(model, 28)).get()).get();
+    return compoundOf<KyIfcAdvancedBrep>(entityOf(model, 28));
 }
 
 // The instance numbers of what a ring holds. A ring that does not close shows as a long list.
@@ -110,6 +112,7 @@ TEST_F(Adaptor, NeighboursSensesAndGeometry) {
     EXPECT_EQ(face(25).shell().complex(), *brep.complexes().begin());
     EXPECT_EQ(face(25).implementation().file(), &*file);
     EXPECT_TRUE(edge(25).isNull());
+    EXPECT_FALSE(file->getBrEntity(modelOf(kTriangle)->findInstance(25), TopologyType::Face));
 
     EXPECT_TRUE(face(25).agreesWithSurface() && !face(26).agreesWithSurface());
     EXPECT_TRUE(edge(11).agreesWithCurve() && !edge(12).agreesWithCurve());
@@ -185,6 +188,37 @@ TEST_F(Adaptor, WrittenCylinderIsWalkedBackAsItWasBuilt) {
         EXPECT_THAT(senses, testing::UnorderedElementsAre(true, false));
         EXPECT_THAT(each.curve()->pointAt(0), IsNear(each.startVertex().point()));
     }
+}
+
+TEST_F(Adaptor, TiltedSolidAtMapCoordinatesKeepsItsVerticesAndItsOutside) {
+    const KyGeFrame frame({691'234.5, 5'336'789.1, 520.3}, {1, 2, -2}, {0, 1, 3});
+    KyShellwright builder(BrepType::Solid, nullptr);
+    solids::addGroovedHalfCylinder(builder, frame);
+    KyIfcBrFile solid(KyIfcAdvancedBrep::cast(builder.finish().get()).get());
+    solid.initContainer();
+
+    const auto isInside = [&](const KyGePoint3d& point) {
+        const auto [x, y, z] = frame.coordinatesOf(point);
+        return y > 0 && z > 0 && z < 2 && std::hypot(x, y) > 1 && std::hypot(x / 3, y / 2) < 1;
+    };
+    std::set<KyBrVertex> vertices;
+    for (const KyBrFace side : KyBrBrep(solid).faces()) {
+        const auto surface = side.surface();
+        const double u = within(surface->envelope().u, 0.2), v = within(surface->envelope().v, 0.4);
+        const KyGeVector3d out = surface->normalAt(u, v) * (side.agreesWithSurface() ? 1 : -1);
+        EXPECT_FALSE(isInside(surface->pointAt(u, v) + out * 1e-7));
+        EXPECT_TRUE(isInside(surface->pointAt(u, v) + out * -1e-7));
+        for (const KyBrVertex vertex : (*side.loops().begin()).vertices())
+            vertices.insert(vertex);
+    }
+    EXPECT_EQ(vertices.size(), 8u);
+}
+
+TEST_F(Adaptor, ObjectOfAnotherFileHasNoNeighbours) {
+    open();
+    KyIfcBrCoedge stray(compoundOf<KyIfcOrientedEdge>(entityOf(model, 13)), nullptr);
+    EXPECT_THAT([&] { stray.edge(); }, FailsWith(KyResult::ObjectMissing));
+    EXPECT_EQ(KyBrEdge(KyIfcBrCoedge(stray.getParent(), &*file).edge()), edge(10));
 }
 
 TEST_F(Adaptor, BrokenRecordsFailWithTheirCodes) {

@@ -72,6 +72,10 @@ TEST_F(Builder, SavedSolidsAreSoundAndHaveTheirTrueVolume) {
          1},
         {solids::addBoxWithHole, 20},
         {solids::addCylinder, 2 * std::numbers::pi},
+        {[](KyIBrepBuilder& b) {
+             solids::addGroovedHalfCylinder(b, KyGeFrame({1, -2, 3}, {1, 2, -2}, {0, 1, 3}));
+         },
+         5 * std::numbers::pi},
     };
     for (const auto& [describe, volume] : cases) {
         SCOPED_TRACE(volume);

@@ -10,22 +10,22 @@ using Type = KyIfcEntityType;
 
 InstanceReader::InstanceReader(KyDAIObjectId id)
     : m_entity(KyIfcEntity::cast(id.instance()).get()) {
-    requireConsistent(m_entity != nullptr);
+    KyGe::require(m_entity != nullptr);
 }
 
 KyGePoint3d InstanceReader::asPoint() const {
-    requireConsistent(is(Type::IfcCartesianPoint));
+    KyGe::require(is(Type::IfcCartesianPoint));
     return KyGePoint3d::at(components(Attribute::Coordinates));
 }
 
 KyGeVector3d InstanceReader::asDirection() const {
-    requireConsistent(is(Type::IfcDirection));
+    KyGe::require(is(Type::IfcDirection));
     return components(Attribute::DirectionRatios).normal();
 }
 
 KyGeFrame InstanceReader::asFrame() const {
     const bool isSpatial = is(Type::IfcAxis2Placement3D);
-    requireConsistent(isSpatial || is(Type::IfcAxis2Placement2D));
+    KyGe::require(isSpatial || is(Type::IfcAxis2Placement2D));
 
     constexpr KyGeVector3d kX{1, 0, 0}, kY{0, 1, 0}, kZ{0, 0, 1};
     const KyGeVector3d axis = isSpatial ? directionOr(Attribute::Axis, kZ) : kZ;
@@ -38,15 +38,15 @@ KyGeKnotVector InstanceReader::knots(int degree, unsigned count, Attribute multi
                                      Attribute distinctKnots) const {
     const auto repeats = get<KyArray<int>>(multiplicities);
     const auto values = get<KyArray<double>>(distinctKnots);
-    requireConsistent(repeats.size() == values.size());
+    KyGe::require(repeats.size() == values.size());
 
     // Counted before anything is made of them: a multiplicity is just a number in a file.
     std::int64_t total = 0;
     for (const int repeat : repeats) {
-        requireConsistent(repeat > 0);
+        KyGe::require(repeat > 0);
         total += repeat;
     }
-    requireConsistent(degree < std::int64_t{count} && total == std::int64_t{count} + degree + 1);
+    KyGe::require(degree < std::int64_t{count} && total == std::int64_t{count} + degree + 1);
 
     KyArray<double> all;
     all.reserve(static_cast<unsigned>(total));
@@ -57,8 +57,8 @@ KyGeKnotVector InstanceReader::knots(int degree, unsigned count, Attribute multi
 
 KyGeVector3d InstanceReader::components(Attribute attribute) const {
     const auto values = get<KyArray<double>>(attribute);
-    requireConsistent(values.size() == 2 || values.size() == 3);
-    requireConsistent(std::ranges::all_of(values, [](double x) { return std::isfinite(x); }));
+    KyGe::require(values.size() == 2 || values.size() == 3);
+    KyGe::require(std::ranges::all_of(values, [](double x) { return std::isfinite(x); }));
     return {values[0], values[1], values.size() == 3 ? values[2] : 0};
 }
 

@@ -5,15 +5,10 @@
 
 #include "host/ge/frame.h"
 #include "host/ge/knot_vector.h"
-#include "host/root/errors.h"
+#include "host/ge/require.h"
 #include "host/umbrane/ifc_entity.h"
 
 namespace KyIfc {
-
-inline void requireConsistent(bool holds) {
-    if (!holds)
-        throw KyError(KyResult::InvalidInput);
-}
 
 class InstanceReader {
 public:
@@ -25,7 +20,7 @@ public:
     template <class T>
     T get(KyIfcAttribute attribute) const {
         T value{};
-        requireConsistent(m_entity->getAttr(attribute) >> value);
+        KyGe::require(m_entity->getAttr(attribute) >> value);
         return value;
     }
 

@@ -30,7 +30,7 @@ KyGeInfiniteLine3d lineOf(const InstanceReader& line) {
 
 KyGeEllipArc3d conicOf(const InstanceReader& conic) {
     const bool isCircle = conic.is(Type::IfcCircle);
-    requireConsistent(isCircle || conic.is(Type::IfcEllipse));
+    KyGe::require(isCircle || conic.is(Type::IfcEllipse));
     const InstanceReader position(conic.get<KyDAI::Select>(Attribute::Position).getHandle());
     return {position.asFrame(),
             conic.get<double>(isCircle ? Attribute::Radius : Attribute::SemiAxis1),
@@ -43,7 +43,7 @@ KyGeNurbCurve3d splineOf(const InstanceReader& curve) {
     KyArray<double> weights;
     if (curve.is(Type::IfcRationalBSplineCurveWithKnots)) {
         weights = curve.get<KyArray<double>>(Attribute::WeightsData);
-        requireConsistent(!weights.empty());
+        KyGe::require(!weights.empty());
     }
     return {degree,
             curve.knots(degree, points.size(), Attribute::KnotMultiplicities, Attribute::Knots),
@@ -66,7 +66,7 @@ double trimOf(const InstanceReader& trimmed, Attribute end, const Basis& basis, 
     const bool prefersPoint = std::string_view(master->getTextValue()) == "CARTESIAN";
     const std::optional<double> trim =
         byPoint && (prefersPoint || !byParameter) ? byPoint : byParameter;
-    requireConsistent(trim && std::isfinite(*trim));
+    KyGe::require(trim && std::isfinite(*trim));
     return *trim;
 }
 

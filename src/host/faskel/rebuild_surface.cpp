@@ -15,9 +15,9 @@ KyArray<double> weightsOf(const InstanceReader& surface, unsigned countU, unsign
         return weights;
 
     const auto rows = surface.get<KyArray<KyArray<double>>>(Attribute::WeightsData);
-    requireConsistent(rows.size() == countU);
+    KyGe::require(rows.size() == countU);
     for (const KyArray<double>& row : rows) {
-        requireConsistent(row.size() == countV);
+        KyGe::require(row.size() == countV);
         for (const double weight : row)
             weights.push_back(weight);
     }
@@ -30,7 +30,7 @@ std::unique_ptr<KyGeSurface> splineOf(const InstanceReader& surface) {
     const unsigned countV = rows.empty() ? 0 : rows[0].size();
     KyArray<KyGePoint3d> controlPoints;
     for (const KyArray<KyDAIObjectId>& row : rows) {
-        requireConsistent(row.size() == countV);
+        KyGe::require(row.size() == countV);
         appendPoints(row, controlPoints);
     }
 
@@ -52,7 +52,7 @@ std::unique_ptr<KyGeSurface> rebuildSurface(const InstanceReader& surface) {
     const KyGeFrame frame = surface.follow(Attribute::Position).asFrame();
     if (surface.is(Type::IfcPlane))
         return std::make_unique<KyGePlaneSurface>(frame);
-    requireConsistent(surface.is(Type::IfcCylindricalSurface));
+    KyGe::require(surface.is(Type::IfcCylindricalSurface));
     return std::make_unique<KyGeCylinderSurface>(frame, surface.get<double>(Attribute::Radius));
 }
 

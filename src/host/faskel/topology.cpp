@@ -29,7 +29,7 @@ KySmartPtr<KyIfcVertexPoint> KyIfcOrientedEdge::edgeStart() const {
     const KyIfcEntityPtr edge = follow(entity(), KyIfcAttribute::EdgeElement);
     const KyIfcEntityPtr vertex =
         follow(edge, runsAlong ? KyIfcAttribute::EdgeStart : KyIfcAttribute::EdgeEnd);
-    return KyIfcVertexPoint::cast(KyIfcEntity::asCompound(vertex.get()).get());
+    return compoundOf<KyIfcVertexPoint>(vertex.get());
 }
 
 } // namespace KyIfc

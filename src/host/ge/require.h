@@ -6,7 +6,7 @@
 
 namespace KyGe {
 
-// How a constructor refuses numbers that describe no shape.
+// How data that describes no shape is refused.
 inline void require(bool holds) {
     if (!holds)
         throw KyError(KyResult::InvalidInput);

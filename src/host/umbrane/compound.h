@@ -1,5 +1,5 @@
 // What an instance means, as opposed to what it stores: a face, a curve, a solid. Faskel has the
-// classes, and KyIfcEntity::asCompound makes one when it is first asked for.
+// classes, and one is made when it is first asked for: see `compoundOf`.
 //
 // An instance holds a reference to its compound. The compound holds none in return: one that
 // outlives its instance is left without an entity. It is used on one thread at a time together
@@ -40,5 +40,12 @@ private:
     std::uint64_t m_builtAt = 0; // The file's geometry revision, which is never 0.
     bool m_isSound = false;
 };
+
+// The instance's compound, for as long as the instance lives: this adds no reference. Null where
+// KyIfcEntity::asCompound answers null or a compound of another class.
+template <class Compound>
+Compound* compoundOf(KyDAI::ApplicationInstance* instance) {
+    return Compound::cast(KyIfcEntity::asCompound(KyIfcEntity::cast(instance).get()).get()).get();
+}
 
 } // namespace KyIfc

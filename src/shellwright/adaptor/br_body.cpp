@@ -8,7 +8,7 @@ void KyIfcBrComplex::next(const KyIBrShell*, KyIBrShell*& current) const {
     current = find<KyIfcBrShell>(read<KyDAIObjectId>(KyIfcAttribute::Outer));
 }
 
-KyIfcBrBrep::KyIfcBrBrep(KyIfcAdvancedBrep* parent, KyIfcBrFile& owningFile)
+KyIfcBrBrep::KyIfcBrBrep(KyIfcAdvancedBrep* parent, KyIBrFile* owningFile)
     : BrObject(parent, owningFile),
       m_complex(std::make_unique<KyIfcBrComplex>(parent, owningFile)) {}
 

@@ -8,16 +8,16 @@
 
 namespace KyIfc {
 
-class KyIfcBrComplex final : public BrObject<KyIfcAdvancedBrep, KyIBrComplex> {
+class KY_EXPORT KyIfcBrComplex final : public BrObject<KyIfcAdvancedBrep, KyIBrComplex> {
 public:
     using BrObject::BrObject;
 
     void next(const KyIBrShell* start, KyIBrShell*& current) const override;
 };
 
-class KyIfcBrBrep final : public BrObject<KyIfcAdvancedBrep, KyIBrBrep> {
+class KY_EXPORT KyIfcBrBrep final : public BrObject<KyIfcAdvancedBrep, KyIBrBrep> {
 public:
-    KyIfcBrBrep(KyIfcAdvancedBrep* parent, KyIfcBrFile& owningFile);
+    KyIfcBrBrep(KyIfcAdvancedBrep* parent, KyIBrFile* owningFile);
 
     KyIfcBrComplex* complex() const { return m_complex.get(); }
 

@@ -4,7 +4,7 @@
 
 namespace KyIfc {
 
-class KyIfcBrCoedge final
+class KY_EXPORT KyIfcBrCoedge final
     : public MappedBrObject<KyIfcOrientedEdge, KyIBrCoedge, TopologyType::Coedge> {
 public:
     using MappedBrObject::MappedBrObject;

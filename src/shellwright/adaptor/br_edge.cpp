@@ -1,12 +1,13 @@
 #include "shellwright/adaptor/br_edge.h"
 
 #include "host/faskel/geometry.h"
+#include "shellwright/adaptor/as_nurb.h"
 #include "shellwright/adaptor/br_coedge.h"
 #include "shellwright/adaptor/br_vertex.h"
 
 namespace KyIfc {
 
-KyIfcBrEdge::KyIfcBrEdge(KyIfcEdgeCurve* parent, KyIfcBrFile& owningFile)
+KyIfcBrEdge::KyIfcBrEdge(KyIfcEdgeCurve* parent, KyIBrFile* owningFile)
     : MappedBrObject(parent, owningFile),
       m_curve(geometryAt<KyIfcCurve>(KyIfcAttribute::EdgeGeometry)->copyCurve()) {}
 
@@ -32,11 +33,7 @@ KyGeCurve3d* KyIfcBrEdge::copyCurve() const {
 }
 
 bool KyIfcBrEdge::curveAsNurb(KyGeNurbCurve3d& result) const {
-    const std::unique_ptr<KyGeNurbCurve3d> nurb(
-        m_curve ? KyGeNurbCurve3d::convertFrom(*m_curve, KyGeContext::gTol, false) : nullptr);
-    if (nurb)
-        result = *nurb;
-    return nurb != nullptr;
+    return assignAsNurb(result, m_curve.get());
 }
 
 bool KyIfcBrEdge::agreesWithCurve() const {

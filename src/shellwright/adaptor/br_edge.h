@@ -5,9 +5,10 @@
 
 namespace KyIfc {
 
-class KyIfcBrEdge final : public MappedBrObject<KyIfcEdgeCurve, KyIBrEdge, TopologyType::Edge> {
+class KY_EXPORT KyIfcBrEdge final
+    : public MappedBrObject<KyIfcEdgeCurve, KyIBrEdge, TopologyType::Edge> {
 public:
-    KyIfcBrEdge(KyIfcEdgeCurve* parent, KyIfcBrFile& owningFile);
+    KyIfcBrEdge(KyIfcEdgeCurve* parent, KyIBrFile* owningFile);
 
     KyIBrVertex* startVertex() const override;
     KyIBrVertex* endVertex() const override;

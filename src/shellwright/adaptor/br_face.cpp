@@ -1,21 +1,18 @@
 #include "shellwright/adaptor/br_face.h"
 
 #include "host/faskel/geometry.h"
+#include "shellwright/adaptor/as_nurb.h"
 #include "shellwright/adaptor/br_loop.h"
 #include "shellwright/adaptor/br_shell.h"
 
 namespace KyIfc {
 
-KyIfcBrFace::KyIfcBrFace(KyIfcAdvancedFace* parent, KyIfcBrFile& owningFile)
+KyIfcBrFace::KyIfcBrFace(KyIfcAdvancedFace* parent, KyIBrFile* owningFile)
     : MappedBrObject(parent, owningFile),
       m_surface(geometryAt<KyIfcSurface>(KyIfcAttribute::FaceSurface)->surface().copy()) {}
 
 bool KyIfcBrFace::surfaceAsNurb(KyGeNurbSurface& result) const {
-    const std::unique_ptr<KyGeNurbSurface> nurb(
-        m_surface ? KyGeNurbSurface::convertFrom(*m_surface, KyGeContext::gTol, false) : nullptr);
-    if (nurb)
-        result = *nurb;
-    return nurb != nullptr;
+    return assignAsNurb(result, m_surface.get());
 }
 
 KyGeSurface* KyIfcBrFace::copySurface() const {

@@ -5,9 +5,10 @@
 
 namespace KyIfc {
 
-class KyIfcBrFace final : public MappedBrObject<KyIfcAdvancedFace, KyIBrFace, TopologyType::Face> {
+class KY_EXPORT KyIfcBrFace final
+    : public MappedBrObject<KyIfcAdvancedFace, KyIBrFace, TopologyType::Face> {
 public:
-    KyIfcBrFace(KyIfcAdvancedFace* parent, KyIfcBrFile& owningFile);
+    KyIfcBrFace(KyIfcAdvancedFace* parent, KyIBrFile* owningFile);
 
     bool surfaceAsNurb(KyGeNurbSurface& result) const override;
     [[nodiscard]] KyGeSurface* copySurface() const override;

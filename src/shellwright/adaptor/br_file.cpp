@@ -8,7 +8,7 @@
 namespace KyIfc {
 
 KyIfcBrFile::KyIfcBrFile(KyIfcAdvancedBrep* brep)
-    : KyIfcBrBase(brep, nullptr), m_brep(std::make_unique<KyIfcBrBrep>(brep, *this)) {
+    : KyIfcBrBase(brep, nullptr), m_brep(std::make_unique<KyIfcBrBrep>(brep, this)) {
     m_file = this;
 }
 
@@ -21,7 +21,7 @@ KyIfcBrFile::KyIfcBrFile(const KyIfcBrFile& other) : KyIfcBrFile(other.m_parent)
 KyIfcBrFile& KyIfcBrFile::operator=(const KyIfcBrFile& other) {
     if (this == &other)
         return *this;
-    m_brep = std::make_unique<KyIfcBrBrep>(other.m_parent, *this);
+    m_brep = std::make_unique<KyIfcBrBrep>(other.m_parent, this);
     m_parent = other.m_parent;
     m_owners = other.m_owners;
     m_state = State::Unread;
@@ -49,12 +49,10 @@ void KyIfcBrFile::initContainer() {
 }
 
 KyIBrEntity* KyIfcBrFile::getBrEntity(KyDAIObjectId id, TopologyType kind) const {
-    const Map& map = mapOf(kind);
-    const auto entry = map.find(id);
-    return entry == map.end() ? nullptr : entry->second.get();
+    return mapOf(kind).find(id);
 }
 
-const KyIfcBrFile::Map& KyIfcBrFile::mapOf(TopologyType kind) const {
+const EntityMap& KyIfcBrFile::mapOf(TopologyType kind) const {
     const auto index = static_cast<std::size_t>(kind);
     if (m_state == State::Unread || index >= m_maps.size())
         throw KyError_InvalidIndex();
@@ -64,11 +62,9 @@ const KyIfcBrFile::Map& KyIfcBrFile::mapOf(TopologyType kind) const {
 template <class Object>
 Object* KyIfcBrFile::successorInMap(const typename Object::Interface* start,
                                     const typename Object::Interface* current) const {
-    const Map& map = mapOf(Object::kKind);
-    auto entry = start ? map.find(adapted<Object>(current ? current : start).id()) : map.end();
-    if (entry == map.end() || ++entry == map.end())
-        entry = map.begin();
-    return map.empty() ? nullptr : static_cast<Object*>(entry->second.get());
+    const EntityMap& map = mapOf(Object::kKind);
+    const auto from = start ? adapted<Object>(current ? current : start).id() : KyDAIObjectId();
+    return static_cast<Object*>(map.after(from));
 }
 
 void KyIfcBrFile::next(const KyIBrComplex*, KyIBrComplex*& current) const {

@@ -1,6 +1,6 @@
 // Presents an IfcAdvancedBrep to the host's walkers (host/br/handles.h):
 //
-//     KyIfc::KyIfcBrFile file(compound);
+//     KyIfc::KyIfcBrFile file(KyIfc::compoundOf<KyIfc::KyIfcAdvancedBrep>(instance));
 //     file.initContainer();
 //     for (KyBrFace face : KyBrBrep(file).faces()) ...
 //
@@ -8,6 +8,7 @@
 // edge, edge curve and vertex point under it, and takes copies of the surfaces and curves. The
 // rest is read from the model whenever it is asked for; nothing is ever written. The topology is
 // presented as it is, sound or not, and each ring holds an entity once, where it is first met.
+// Each plane or cylinder is measured against all the curves round its face, shared or not.
 //
 // The file owns these objects. It holds no reference to the B-rep's compound or to the model,
 // which must outlive it, and it is used on one thread at a time together with that model. The
@@ -18,11 +19,11 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <memory>
 
 #include "host/br/handles.h"
 #include "shellwright/adaptor/br_base.h"
+#include "shellwright/adaptor/entity_map.h"
 
 namespace KyIfc {
 
@@ -78,17 +79,14 @@ private:
 
     enum class State { Unread, PartlyRead, Read };
 
-    using Entry = std::pair<const KyDAIObjectId, std::unique_ptr<KyIBrEntity>>;
-    using Map = std::map<KyDAIObjectId, Entry::second_type, std::less<>, KyStdAllocator<Entry>>;
-
-    const Map& mapOf(IfcBrContainer::TopologyType kind) const;
+    const EntityMap& mapOf(IfcBrContainer::TopologyType kind) const;
 
     template <class Object>
     Object* successorInMap(const typename Object::Interface* start,
                            const typename Object::Interface* current) const;
 
     State m_state = State::Unread;
-    std::array<Map, 6> m_maps;
+    std::array<EntityMap, 6> m_maps;
     std::unique_ptr<KyIfcBrBrep> m_brep;
 };
 

@@ -4,7 +4,8 @@
 
 namespace KyIfc {
 
-class KyIfcBrLoop final : public MappedBrObject<KyIfcFaceBound, KyIBrLoop, TopologyType::Loop> {
+class KY_EXPORT KyIfcBrLoop final
+    : public MappedBrObject<KyIfcFaceBound, KyIBrLoop, TopologyType::Loop> {
 public:
     using MappedBrObject::MappedBrObject;
 

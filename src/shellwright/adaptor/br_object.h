@@ -2,51 +2,24 @@
 
 #pragma once
 
-#include <stdexcept>
-
 #include "host/umbrane/ifc_file.h"
 #include "shellwright/adaptor/br_file.h"
 #include "shellwright/adaptor/id_ring.h"
+#include "shellwright/adaptor/refusals.h"
 
 namespace KyIfc {
 
 using IfcBrContainer::TopologyType;
 
-[[noreturn]] inline void throwNotOffered() {
-    throw std::logic_error("The method or operation is not implemented.");
-}
-
-// What `pointer` points at. Throws KyError (ObjectMissing) for null.
-template <class Pointer>
-auto& required(const Pointer& pointer) {
-    if (!pointer)
-        throw KyError(KyResult::ObjectMissing);
-    return *pointer;
-}
-
-// The adaptor's object behind an interface. Throws KyError (ObjectMissing) if it is another's.
-template <class Object>
-const Object& adapted(const typename Object::Interface* entity) {
-    return required(dynamic_cast<const Object*>(entity));
-}
-
-// Throws KyError (WrongKind) if the attribute cannot be had as a T.
-template <class T>
-T attributeOf(const KyIfcEntity& entity, KyIfcAttribute attribute) {
-    T value{};
-    if (!(entity.getAttr(attribute) >> value))
-        throw KyError(KyResult::WrongKind);
-    return value;
-}
-
 template <class ParentCompound, class Implemented>
-class BrObject : public KyIfcBrBase<ParentCompound>, public Implemented {
+class KY_EXPORT BrObject : public KyIfcBrBase<ParentCompound>, public Implemented {
 public:
     using Compound = ParentCompound;
     using Interface = Implemented;
 
-    BrObject(Compound* parent, KyIfcBrFile& owningFile)
-        : KyIfcBrBase<Compound>(parent, &owningFile) {}
+    BrObject(Compound* parent, KyIBrFile* owningFile)
+        : KyIfcBrBase<Compound>(parent, owningFile),
+          m_container(dynamic_cast<const KyIfcBrFile*>(owningFile)) {}
 
     KyIBrFile* file() const final { return this->m_file; }
 
@@ -60,19 +33,22 @@ protected:
     // The object of the file that stands for `id`, or null.
     template <class Object>
     Object* find(KyDAIObjectId id) const {
-        const auto& owningFile = static_cast<const KyIfcBrFile&>(*this->m_file);
-        return static_cast<Object*>(owningFile.getBrEntity(id, Object::kKind));
+        return static_cast<Object*>(required(m_container).getBrEntity(id, Object::kKind));
     }
+
+private:
+    const KyIfcBrFile* m_container; // The owning file, unless that is of another class.
 };
 
 // One that stands for an instance of its own, under whose identifier the file keeps it.
 template <class Compound, class Interface, TopologyType Kind>
-class MappedBrObject : public BrObject<Compound, Interface> {
+class KY_EXPORT MappedBrObject : public BrObject<Compound, Interface> {
 public:
     static constexpr TopologyType kKind = Kind;
 
-    MappedBrObject(Compound* parent, KyIfcBrFile& owningFile)
-        : BrObject<Compound, Interface>(parent, owningFile), m_id(parent->id()), m_keeper(parent) {}
+    MappedBrObject(Compound* parent, KyIBrFile* owningFile)
+        : BrObject<Compound, Interface>(parent, owningFile), m_id(required(parent).id()),
+          m_keeper(parent) {}
 
     KyDAIObjectId id() const { return m_id; }
 

@@ -6,7 +6,7 @@ namespace KyIfc {
 
 KyIBrComplex* KyIfcBrShell::complex() const {
     KyIBrComplex* only = nullptr;
-    file()->next(nullptr, only);
+    required(file()).next(nullptr, only);
     return only;
 }
 

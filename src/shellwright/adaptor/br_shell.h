@@ -4,7 +4,7 @@
 
 namespace KyIfc {
 
-class KyIfcBrShell final
+class KY_EXPORT KyIfcBrShell final
     : public MappedBrObject<KyIfcClosedShell, KyIBrShell, TopologyType::Shell> {
 public:
     using MappedBrObject::MappedBrObject;

@@ -4,7 +4,7 @@
 
 namespace KyIfc {
 
-class KyIfcBrVertex final
+class KY_EXPORT KyIfcBrVertex final
     : public MappedBrObject<KyIfcVertexPoint, KyIBrVertex, TopologyType::Vertex> {
 public:
     using MappedBrObject::MappedBrObject;

@@ -37,12 +37,11 @@ Object* TopologyReader::known(KyDAIObjectId id) const {
 
 template <class Object>
 Object& TopologyReader::add(KyDAIObjectId id, KyDAIObjectId owner) {
-    const auto compound =
-        Object::Compound::cast(KyIfcEntity::asCompound(m_instances.get(id).get()).get());
-    auto object = std::make_unique<Object>(&required(compound), m_file);
+    auto* compound = compoundOf<typename Object::Compound>(m_instances.get(id).get());
+    auto object = std::make_unique<Object>(compound, &m_file);
     Object& added = *object;
     added.addOwner(owner);
-    m_file.m_maps[static_cast<std::size_t>(Object::kKind)][id] = std::move(object);
+    m_file.m_maps[static_cast<std::size_t>(Object::kKind)].put(id, std::move(object));
     return added;
 }
 

@@ -6,6 +6,8 @@
 #include "host/ge/cylinder.h"
 #include "host/ge/envelope.h"
 #include "host/ge/line.h"
+#include "host/ge/nurb_curve.h"
+#include "host/ge/nurb_surface.h"
 #include "host/ge/plane.h"
 #include "host/ge/polyline.h"
 
@@ -40,6 +42,20 @@ KyGePlaneSurface planeUnder(const Outline& points, const KyGeVector3d& normal) {
         envelope.addPoint(point);
     envelope.resetEnvelope(plane, 0);
     return plane;
+}
+
+// What an arc sweeps on its way `up`.
+KyGeNurbSurface swept(const KyGeEllipArc3d& arc, const KyGeVector3d& up) {
+    const std::unique_ptr<KyGeNurbCurve3d> profile(
+        KyGeNurbCurve3d::convertFrom(arc, KyGeContext::gTol, false));
+    KyArray<KyGePoint3d> points;
+    KyArray<double> weights;
+    for (unsigned i = 0; i < profile->weights().size(); ++i) {
+        points.push_back(profile->controlPoints()[i]);
+        points.push_back(profile->controlPoints()[i] + up);
+        weights.resize(points.size(), profile->weights()[i]);
+    }
+    return {2, 1, profile->knots(), KyGeKnotVector(KyArray<double>{0, 0, 1, 1}), points, weights};
 }
 
 // The first outline runs counter-clockwise seen from above, the others are holes and do not.
@@ -119,6 +135,43 @@ void addCylinder(KyIBrepBuilder& builder) {
             {{bottom, false}, {seam, false}, {top, true}, {seam, true}});
     addLoop(builder, builder.addFace(&floor, true, shell), {{bottom, false}});
     addLoop(builder, builder.addFace(&roof, false, shell), {{top, false}});
+}
+
+void addGroovedHalfCylinder(KyIBrepBuilder& builder, const KyGeFrame& frame) {
+    constexpr double kHalfTurn = KyGe::kFullTurn / 2;
+    const KyGeVector3d up = frame.zAxis() * 2;
+    const KyGeFrame top(frame.origin() + up, frame.zAxis(), frame.xAxis());
+    const auto add = [&](const KyGeCurve3d& curve) { return builder.addEdge(&curve); };
+    const auto addOutline = [&](const KyGeFrame& at) {
+        return Loop{{add(KyGeEllipArc3d(at, 3, 2, 0, kHalfTurn)), false},
+                    {add(KyGeLineSeg3d(at.pointAt(-3, 0), at.pointAt(-1, 0))), false},
+                    {add(KyGeEllipArc3d(at, 1, 1, 0, kHalfTurn)), true},
+                    {add(KyGeLineSeg3d(at.pointAt(1, 0), at.pointAt(3, 0))), false}};
+    };
+    const Loop floor = addOutline(frame), roof = addOutline(top);
+    std::vector<BrepId> posts;
+    for (const double x : {3, -3, -1, 1})
+        posts.push_back(add(KyGeLineSeg3d(frame.pointAt(x, 0), top.pointAt(x, 0))));
+
+    const BrepId shell = builder.addShell(builder.addComplex());
+    const auto addWall = [&](std::size_t i, const KyGeSurface& surface, bool reversed) {
+        const Loop loop{floor[i],
+                        {posts[(i + 1) % 4], false},
+                        {roof[i].edge, !roof[i].reversed},
+                        {posts[i], true}};
+        addLoop(builder, builder.addFace(&surface, reversed, shell),
+                reversed ? backwards(loop) : loop);
+    };
+    const KyGePlaneSurface cut(KyGeFrame(frame.origin(), -frame.yAxis(), frame.xAxis()),
+                               {{-3, 3}, {0, 2}});
+    addWall(0, swept(KyGeEllipArc3d(frame, 3, 2, 0, kHalfTurn), up), false);
+    addWall(1, cut, false);
+    addWall(2, KyGeCylinderSurface(frame, 1, {0, 2}, {0, kHalfTurn}), true);
+    addWall(3, cut, false);
+
+    const KyGePlaneSurface low(frame, {{-3, 3}, {0, 2}}), high(top, {{-3, 3}, {0, 2}});
+    addLoop(builder, builder.addFace(&low, true, shell), floor);
+    addLoop(builder, builder.addFace(&high, false, shell), roof);
 }
 
 void addPrism(KyIBrepBuilder& builder, unsigned sides) {
