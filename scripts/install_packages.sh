@@ -3,8 +3,8 @@
 # Without the right to, it names the command and fails. On other systems it leaves the tools to you.
 set -euo pipefail
 
-packages=(ca-certificates clang-format-14 cmake g++ libgmock-dev libgtest-dev locales make
-          ninja-build python3 "$@")
+packages=(ca-certificates clang-format-14 cmake g++ libbenchmark-dev libgmock-dev libgtest-dev
+          locales make ninja-build python3 "$@")
 
 command -v dpkg-query >/dev/null || exit 0
 

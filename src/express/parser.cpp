@@ -222,8 +222,8 @@ private:
         syntax::InverseAttribute attribute;
         attribute.name = expectName();
         expect(":");
-        if (at("SET") || at("BAG"))
-            attribute.type.aggregates.push_back(parseAggregate(*acceptOneOf(kAggregates)));
+        if (const auto aggregate = at("SET") || at("BAG") ? acceptOneOf(kAggregates) : std::nullopt)
+            attribute.type.aggregates.push_back(parseAggregate(*aggregate));
         attribute.type.base.kind = TypeRef::Kind::Named;
         attribute.type.baseName = expectName();
         expect("FOR");
@@ -236,7 +236,8 @@ private:
 
     syntax::Type parseType() {
         syntax::Type type;
-        while (const auto aggregate = acceptOneOf(kAggregates)) {
+        for (auto aggregate = acceptOneOf(kAggregates); aggregate;
+             aggregate = acceptOneOf(kAggregates)) {
             if (type.aggregates.size() == kMaxDepth)
                 fail(m_previous, "aggregates are nested too deeply");
             type.aggregates.push_back(parseAggregate(*aggregate));

@@ -57,7 +57,9 @@ protected:
         : m_block(std::exchange(other.m_block, &Block::s_empty)) {}
 
     KySharedText& operator=(const KySharedText& other) noexcept {
-        return *this = KySharedText(other);
+        if (this != &other)
+            *this = KySharedText(other);
+        return *this;
     }
     KySharedText& operator=(KySharedText&& other) noexcept {
         std::swap(m_block, other.m_block);

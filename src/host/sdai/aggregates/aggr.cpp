@@ -17,6 +17,8 @@ Aggr::Aggr(Aggr&& other) noexcept : Aggr(other.m_instance->defaultInstance()) {
 }
 
 Aggr& Aggr::operator=(const Aggr& other) {
+    if (this == &other)
+        return *this;
     Aggr copy(m_instance->defaultInstance());
     if (!other.isNil()) {
         copy.createEmpty();

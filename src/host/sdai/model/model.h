@@ -2,7 +2,8 @@
 // and keeps the schema's module from being unloaded.
 //
 // Different models may be used on different threads. Several threads may read one model while none
-// changes it or its instances.
+// changes it or its instances. Handing out the selects of an aggregate by address, as its iterators
+// and the getters of wrapper arrays do, counts as a change.
 
 #pragma once
 

@@ -94,8 +94,8 @@ private:
             return false;
 
         m_rest.remove_prefix(kind.opening.size());
-        while (const std::optional<char32_t> character = hexadecimal(m_rest, kind.digits))
-            take(kind.digits, *character);
+        while (m_rest.size() > end.size())
+            take(kind.digits, hexadecimal(m_rest, kind.digits).value_or(0));
         m_rest.remove_prefix(kEndOfRun.size());
         return true;
     }

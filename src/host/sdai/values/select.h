@@ -117,7 +117,7 @@ public:
     // By member type and exact value; the schema type plays no part. Unset equals unset and comes
     // first, references next.
     std::weak_ordering operator<=>(const Select& other) const noexcept;
-    bool operator==(const Select& other) const noexcept { return (*this <=> other) == 0; }
+    bool operator==(const Select& other) const noexcept { return std::is_eq(*this <=> other); }
 
 private:
     template <class T>

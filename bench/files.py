@@ -1,0 +1,137 @@
+#!/usr/bin/env python3
+"""files.py BUILD_FOLDER [MODEL...]
+
+Measures loading and saving with kyhost, and prints the table. Times are processor time in user
+mode, the best of several runs, as a ratio to md5sum of the same file. Without MODEL it measures
+two models of 100 MB, then start-up, growth, awkward files and a clean build.
+"""
+
+import collections
+import os
+import pathlib
+import subprocess
+import sys
+import tempfile
+import time
+
+import models
+
+SOURCE = pathlib.Path(__file__).resolve().parent.parent
+SHARED = SOURCE.parent / "shared"
+RUNS = 7
+
+LARGE_MODELS = {
+    "many-records": (models.many_records,
+                     ["earthworks", "marine-furniture", "elemented-wall", "construction-schedule"]),
+    "large-meshes": (models.large_meshes, ["ground-mesh", "alignment-terrain"]),
+}
+
+AWKWARD_MODELS = {
+    "a SET of a million references, descending": models.descending_set,
+    "one instance named by a million relationships, shuffled": models.popular_instance,
+    "a list of a million rows": models.many_rows,
+    "a string of 50 MB": models.long_string,
+    "a million sparse instance numbers": models.sparse_numbers,
+    "a million instance numbers chosen to collide": models.colliding_numbers,
+}
+
+Cost = collections.namedtuple("Cost", "user elapsed memory")
+
+
+def run_once(command):
+    """GNU time is the parent, as the peak memory of a child of ours would start at our own."""
+    start = time.perf_counter()
+    child = subprocess.Popen(["/usr/bin/time", "-f", "%M", *command],
+                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    messages = child.stderr.read()
+    _, status, usage = os.wait4(child.pid, 0)
+    if status != 0:
+        sys.exit(messages)
+    return Cost(usage.ru_utime, time.perf_counter() - start, int(messages.split()[-1]) * 1024)
+
+
+def measure(*commands):
+    """The least that each command has cost. They take turns, so that all meet the same machine."""
+    rounds = [[run_once(command) for command in commands] for _ in range(RUNS)]
+    return [Cost(*map(min, zip(*costs))) for costs in zip(*rounds)]
+
+
+def ratio(a, b):
+    return a / max(b, 0.001)
+
+
+def row(what, figure, limit=None, unit="×"):
+    verdict = "" if limit is None else f"{limit} {unit}" + (" MISSED" if figure > limit else "")
+    print(f"| {what} | {figure:.2f} {unit} | {verdict} |", flush=True)
+
+
+def make_large_model(name, megabytes, path):
+    maker, samples = LARGE_MODELS[name]
+    tile = SHARED / "tools" / "tile.py"
+    if tile.exists():
+        sources = [SHARED / "models" / f"{sample}.ifc" for sample in samples]
+        subprocess.run([sys.executable, tile, str(megabytes), path, *sources], check=True)
+    else:
+        models.write(path, maker(), megabytes)
+
+
+def measure_model(kyhost, path, scratch):
+    md5, info, copy = measure(["md5sum", path], [kyhost, "info", path],
+                              [kyhost, "copy", path, scratch / "copy.ifc"])
+    row(f"{path.stem}: `md5sum`, the yardstick", md5.user, unit="s")
+    row(f"{path.stem}: `kyhost info`", ratio(info.user, md5.user), 6)
+    row(f"{path.stem}: `kyhost info`, elapsed", info.elapsed, unit="s")
+    row(f"{path.stem}: saving", ratio(copy.user - info.user, md5.user), 4)
+    row(f"{path.stem}: peak memory of `copy`, to the file's size", copy.memory / path.stat().st_size, 4)
+
+
+def measure_growth(kyhost, what, small, large, limit):
+    before, after = measure([kyhost, "info", small], [kyhost, "info", large])
+    row(what, ratio(after.user, before.user), limit)
+
+
+def measure_build(folder):
+    start = time.perf_counter()
+    for command in (["cmake", "--preset", "release", "-B", folder], ["cmake", "--build", folder]):
+        subprocess.run(command, cwd=SOURCE, stdout=subprocess.DEVNULL, check=True)
+    row(f"a clean release build with the tests, on {os.cpu_count()} cores",
+        (time.perf_counter() - start) / 60, 5, unit="min")
+
+
+def measure_all(kyhost, scratch):
+    small, large = scratch / "small.ifc", scratch / "large.ifc"
+    for name in LARGE_MODELS:
+        path = scratch / f"{name}.ifc"
+        make_large_model(name, 100, path)
+        measure_model(kyhost, path, scratch)
+        make_large_model(name, 400, large)
+        measure_growth(kyhost, f"{name}: 400 MB against 100 MB", path, large, 4.6)
+
+    models.write(small, [models.point(1)])
+    md5, tiny = measure(["md5sum", path], [kyhost, "info", small])
+    row("`kyhost info` on a tiny file, to `md5sum` on 100 MB", ratio(tiny.user, md5.user), 0.5)
+
+    # Quadratic time would make these 16.
+    for what, maker in AWKWARD_MODELS.items():
+        models.write(small, maker(250_000))
+        models.write(large, maker(1_000_000))
+        measure_growth(kyhost, f"{what}, against a quarter of it", small, large, 8)
+
+    measure_build(scratch / "build")
+
+
+def main(build, *given):
+    kyhost = pathlib.Path(build).resolve() / "bin" / "kyhost"
+    if not given and not SHARED.exists():
+        print(f"{SHARED} is absent, so the large models are made up.\n")
+    print("| what | measured | at most |\n|---|---|---|")
+    with tempfile.TemporaryDirectory(dir=build) as folder:
+        scratch = pathlib.Path(folder).resolve()
+        for path in given:
+            measure_model(kyhost, pathlib.Path(path), scratch)
+        if not given:
+            measure_all(kyhost, scratch)
+
+
+if __name__ == "__main__":
+    main(*sys.argv[1:]) if len(sys.argv) > 1 else sys.exit(__doc__)
