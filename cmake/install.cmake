@@ -22,7 +22,7 @@ set(private_headers
     "faskel/(instance_reader|rebuild)"
     "sdai/model/stub_table"
     "sdai/step/(code_pages|decimal|excerpt|piece_size|replacement_file|string_encoding|stub_index)"
-    "shellwright/adaptor/topology_reader"
+    "shellwright/adaptor/(as_nurb|topology_reader)"
     "brisane/entities/getters"
     "brisane/module/schema_lists"
     "brisane/properties/entity_members")

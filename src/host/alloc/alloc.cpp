@@ -7,7 +7,6 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 
 #include "host/alloc/pools.h"
 
@@ -24,10 +23,13 @@ constinit std::atomic<KyAllocationMonitor*> g_monitor = nullptr;
 
 // Page faults on a large block cost as much as filling it does, unless the pages are huge.
 void* allocateFromSystem(std::size_t size) {
-    void* block = std::malloc(std::max<std::size_t>(size, 1));
-    void* pages = block;
-    if (block && std::align(pools::kHugePageSize, pools::kHugePageSize, pages, size))
-        madvise(pages, size - size % pools::kHugePageSize, MADV_HUGEPAGE);
+    if (size < pools::kHugePageSize)
+        return std::malloc(std::max<std::size_t>(size, 1));
+
+    void* block = nullptr;
+    if (posix_memalign(&block, pools::kHugePageSize, size) != 0)
+        return nullptr;
+    madvise(block, size - size % pools::kHugePageSize, MADV_HUGEPAGE);
     return block;
 }
 

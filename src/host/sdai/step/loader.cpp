@@ -28,6 +28,7 @@ public:
             throw;
         }
         requireAllDefined();
+        m_index = {}; // Makes room for the inverses.
 
         // In the order of the numbers, every inverse set grows at its end.
         if (!std::ranges::is_sorted(m_model->m_stubs, {}, &KyDbStub::number))

@@ -69,7 +69,7 @@ KyDAIObjectId RecordReader::read() {
 KyAnsiString RecordReader::readText(bool isBinary) {
     if (m_tokens.skipUntilRet('$'))
         return unsetAnsiString();
-    return KyAnsiString(isBinary ? m_tokens.binary() : m_tokens.string());
+    return m_strings.get(isBinary ? m_tokens.binary() : m_tokens.string());
 }
 
 template <class T>

@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "host/sdai/step/read_helper.h"
+#include "host/sdai/step/recent_strings.h"
 #include "host/sdai/step/record_position.h"
 #include "host/sdai/values/select.h"
 
@@ -89,6 +90,7 @@ private:
     KySpfReadHelper m_tokens;
     Client* m_client;
     RecordPosition m_position;
+    RecentStrings m_strings;
     std::tuple<KyVector<int>, KyVector<double>, KyVector<KyAnsiString>, KyVector<KyDAIObjectId>,
                KyVector<Select>>
         m_scratch;
