@@ -236,8 +236,10 @@ private:
 
     syntax::Type parseType() {
         syntax::Type type;
-        for (auto aggregate = acceptOneOf(kAggregates); aggregate;
-             aggregate = acceptOneOf(kAggregates)) {
+        for (;;) {
+            const auto aggregate = acceptOneOf(kAggregates);
+            if (!aggregate)
+                break;
             if (type.aggregates.size() == kMaxDepth)
                 fail(m_previous, "aggregates are nested too deeply");
             type.aggregates.push_back(parseAggregate(*aggregate));
