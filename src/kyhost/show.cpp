@@ -35,6 +35,8 @@ KyArray<KyDAIObjectId> collect(const KyRxCollectionProperty& property,
     return identifiers;
 }
 
+// Void for a single select that the instance's entity redeclares as derived: generic access has
+// nothing for it then, and the select that it inherits holds no value.
 KyRxValue valueOf(const KyRxMember& member, const ApplicationInstance& instance) {
     if (const auto collection = KyRxCollectionProperty::cast(&member))
         return collect(*collection, instance);
@@ -70,8 +72,9 @@ void show(KyHost&, Arguments arguments) {
     std::cout << '#' << instance->id().number() << ' ' << entity.declaredName().view() << '\n';
     for (const KyRxMember* member : kyrxAllMembers(instance->isA())) {
         const KyAnsiString name(member->name());
+        const KyRxValue value = valueOf(*member, *instance);
         std::cout << name.view() << ": "
-                  << textOf(valueOf(*member, *instance), *model, isBinary(entity, name)) << '\n';
+                  << (value.isVoid() ? "$" : textOf(value, *model, isBinary(entity, name))) << '\n';
     }
 }
 

@@ -68,7 +68,10 @@ TEST(Kyhost, ShowsEachKindOfValueAsAFileHasItButReadably) {
         #5=IFCCOMPOSITECURVE((#2,#1),.U.);
         #6=IFCSPACE('0123456789012345678901',$,$,$,$,$,$,$,$,$,3.);
         #7=IFCRELAGGREGATES('a',$,$,$,#6,(#8,#9));#8=IFCLOOP();#9=IFCLOOP();
-        #10=IFCMEASUREWITHUNIT(IFCINTEGER(7),$);)step"));
+        #10=IFCMEASUREWITHUNIT(IFCINTEGER(7),$);
+        #20=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-5,#21,$);
+        #21=IFCAXIS2PLACEMENT3D(#22,$,$);#22=IFCCARTESIANPOINT((0.,0.,0.));
+        #23=IFCGEOMETRICREPRESENTATIONSUBCONTEXT('Axis','Model',*,*,*,*,#20,$,.MODEL_VIEW.,$);)step"));
     const std::pair<int, std::vector<std::string>> cases[] = {
         {1,
          {"#1 IfcPropertyListValue\nHasExternalReferences: ()\nName: 'Tür'\n",
@@ -84,6 +87,8 @@ TEST(Kyhost, ShowsEachKindOfValueAsAFileHasItButReadably) {
          {"\nGlobalId: '0123456789012345678901'\n", "\nIsDecomposedBy: (#8,#9)\n",
           "\nElevationWithFlooring: 3.\n"}},
         {10, {"\nValueComponent: IFCINTEGER(7)\nUnitComponent: $\n"}},
+        {20, {"\nWorldCoordinateSystem: #21\nTrueNorth: $\n"}},
+        {23, {"\nWorldCoordinateSystem: $\nTrueNorth: $\n", "\nParentContext: #20\n"}},
     };
     for (const auto& [number, passages] : cases) {
         const Outcome outcome = kyhost("show in.ifc " + std::to_string(number));
