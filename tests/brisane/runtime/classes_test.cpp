@@ -111,6 +111,9 @@ TEST_F(Classes, AQueryPassesOverAClassThatIsNotRegistered) {
     EXPECT_TRUE(IfcRoot::cast(wall.get()));
     EXPECT_THAT([] { IfcWall::createObject(); }, FailsWith(KyResult::ClassNotRegistered));
     EXPECT_THAT([] { IfcWall::createObject(nullptr); }, FailsWith(KyResult::ClassNotRegistered));
+    const auto factory = KyBrisaneInstanceFactory::createObject();
+    EXPECT_THAT([&] { factory->createEntityInstance("ifcwall"); },
+                FailsWith(KyResult::ClassNotRegistered));
 
     // Registered again, but not bound.
     IfcWall::rxInit();

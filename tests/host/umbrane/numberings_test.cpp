@@ -16,11 +16,37 @@ static_assert(std::is_same_v<std::underlying_type_t<KyIfcEntityType>, std::int32
 static_assert(std::is_same_v<std::underlying_type_t<KyIfcAttribute>, std::int32_t>);
 
 TEST(Numberings, EntityTypes) {
-    EXPECT_EQ(KyIfcEntityType::IfcActionRequest, KyIfcEntityType{1});
-    EXPECT_EQ(KyIfcEntityType::IfcAlignment2DCantSegment, KyIfcEntityType{23});
-    EXPECT_EQ(KyIfcEntityType::IfcRoot, KyIfcEntityType{823});
-    EXPECT_EQ(KyIfcEntityType::IfcWall, KyIfcEntityType{1058});
-    EXPECT_EQ(KyIfcEntityType::IfcZShapeProfileDef, KyIfcEntityType{1079});
+    // Case is ignored, digits come before letters, and a prefix before what extends it.
+    const std::pair<KyIfcEntityType, int> telling[] = {
+        {KyIfcEntityType::IfcActionRequest, 1},
+        {KyIfcEntityType::IfcActor, 3},
+        {KyIfcEntityType::IfcActorRole, 4},
+        {KyIfcEntityType::IfcAlignment, 20},
+        {KyIfcEntityType::IfcAlignment2DCant, 21},
+        {KyIfcEntityType::IfcAlignment2DCantSegLine, 22},
+        {KyIfcEntityType::IfcAlignment2DCantSegment, 23},
+        {KyIfcEntityType::IfcAlignment2DCantSegTransition, 24},
+        {KyIfcEntityType::IfcAlignment2DVerticalSegment, 33},
+        {KyIfcEntityType::IfcAlignmentCurve, 36},
+        {KyIfcEntityType::IfcAxis1Placement, 69},
+        {KyIfcEntityType::IfcAxis2Placement3D, 71},
+        {KyIfcEntityType::IfcAxisLateralInclination, 73},
+        {KyIfcEntityType::IfcBeam, 74},
+        {KyIfcEntityType::IfcBSplineSurfaceWithKnots, 102},
+        {KyIfcEntityType::IfcBuilding, 104},
+        {KyIfcEntityType::IfcCShapeProfileDef, 245},
+        {KyIfcEntityType::IfcOffsetCurve3D, 580},
+        {KyIfcEntityType::IfcOffsetCurveByDistances, 581},
+        {KyIfcEntityType::IfcProduct, 658},
+        {KyIfcEntityType::IfcRelSpaceBoundary2ndLevel, 802},
+        {KyIfcEntityType::IfcRoot, 823},
+        {KyIfcEntityType::IfcSIUnit, 859},
+        {KyIfcEntityType::IfcWall, 1058},
+        {KyIfcEntityType::IfcZone, 1078},
+        {KyIfcEntityType::IfcZShapeProfileDef, 1079},
+    };
+    for (const auto& [entityType, number] : telling)
+        EXPECT_EQ(static_cast<int>(entityType), number) << number;
 
     std::set<int> numbers;
     for (const express::EntityDecl& entity : samples::schema().entities)
@@ -30,12 +56,34 @@ TEST(Numberings, EntityTypes) {
 }
 
 TEST(Numberings, AttributeIdentifiers) {
-    EXPECT_EQ(KyIfcAttribute::AccessState, KyIfcAttribute{0});
-    EXPECT_EQ(KyIfcAttribute::GlobalId, KyIfcAttribute{509});
-    EXPECT_EQ(KyIfcAttribute::ModelOrDraughting, KyIfcAttribute{831});
-    EXPECT_EQ(KyIfcAttribute::ModelorDraughting, KyIfcAttribute{832});
-    EXPECT_EQ(KyIfcAttribute::Name, KyIfcAttribute{861});
-    EXPECT_EQ(KyIfcAttribute::ZLength, KyIfcAttribute{1674});
+    // The same rule, but of two spellings of one name the one with the capital comes first.
+    const std::pair<KyIfcAttribute, int> telling[] = {
+        {KyIfcAttribute::AccessState, 0},
+        {KyIfcAttribute::ActingRole, 2},
+        {KyIfcAttribute::Addresses, 19},
+        {KyIfcAttribute::AddressLines, 20},
+        {KyIfcAttribute::Axis, 81},
+        {KyIfcAttribute::Axis1, 82},
+        {KyIfcAttribute::AxisTag, 87},
+        {KyIfcAttribute::CoordinateSpaceDimension, 237},
+        {KyIfcAttribute::CoordList, 239},
+        {KyIfcAttribute::Curve3D, 278},
+        {KyIfcAttribute::CurveWidth, 287},
+        {KyIfcAttribute::GlobalId, 509},
+        {KyIfcAttribute::HasProperties, 539},
+        {KyIfcAttribute::InnerBoundaries, 589},
+        {KyIfcAttribute::IsDecomposedBy, 629},
+        {KyIfcAttribute::ModelOrDraughting, 831},
+        {KyIfcAttribute::ModelorDraughting, 832},
+        {KyIfcAttribute::Name, 861},
+        {KyIfcAttribute::PredefinedType, 995},
+        {KyIfcAttribute::U1, 1532},
+        {KyIfcAttribute::V1, 1583},
+        {KyIfcAttribute::ZDim, 1673},
+        {KyIfcAttribute::ZLength, 1674},
+    };
+    for (const auto& [attribute, number] : telling)
+        EXPECT_EQ(static_cast<int>(attribute), number) << number;
 
     std::set<int> numbers;
     for (const express::EntityDecl& entity : samples::schema().entities) {
