@@ -47,7 +47,8 @@ public:
     virtual void resetInverseCounterParts();
 
     // False, with the attribute as it was, if the value does not convert. Nothing else is checked,
-    // neither bounds, domain nor target, and writing an unset marker unsets.
+    // neither bounds, domain nor target; no inverse attribute is updated; and writing an unset
+    // marker unsets.
     virtual bool putAttr(const char* name, const KyRxValue& value);
     virtual void unsetAttr(const char* name);
 
