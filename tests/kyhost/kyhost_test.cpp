@@ -147,6 +147,17 @@ TEST_F(FailedWrite, ForLackOfRoom) {
               Outcome(1, "", "kyhost: cannot write to standard output\n"));
 }
 
+// A disk that is full before the copy starts: a small file system of its own, private to the shell.
+TEST_F(FailedWrite, OnAFullDisk) {
+    const std::string privately = "unshare --map-root-user --mount sh -c ";
+    if (shell(privately + "'mount -t tmpfs -o size=4k tmpfs out'") != kSilentSuccess)
+        GTEST_SKIP() << "no file system can be mounted here";
+    EXPECT_EQ(shell(privately + "'mount -t tmpfs -o size=4k tmpfs out && printf old >out/old.ifc"
+                                " && { \"" BRISANE_BIN_DIR "/kyhost\" copy in.ifc out/old.ifc;"
+                                " echo \" $?\"; ls -A out; cat out/old.ifc; }'"),
+              Outcome(0, " 1\nold.ifc\nold", "out/old.ifc: No space left on device\n"));
+}
+
 TEST_F(FailedWrite, ToWhatCannotBeAFile) {
     EXPECT_EQ(kyhost("copy in.ifc out"), Outcome(1, "", "out: Is a directory\n"));
     EXPECT_EQ(kyhost("copy in.ifc out/absent/new.ifc"),

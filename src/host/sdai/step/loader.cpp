@@ -153,8 +153,9 @@ private:
         readFields(instance);
         position.index = RecordPosition::kNoParameter;
         if (!tokens().skipUntilRet(')')) {
-            if (tokens().peek() == ',' ||
-                (position.entity->parameters().empty() && !tokens().atEnd()))
+            const char next = tokens().peek();
+            if (next == ',' ||
+                (position.entity->parameters().empty() && next != ';' && !tokens().atEnd()))
                 KySpfReadHelper::fail("too many parameters");
             tokens().unexpected(')');
         }

@@ -135,6 +135,7 @@ TEST_F(Loader, RefusesBadRecords) {
         {"#1=IFCPOLYLINE();#2=IFCPOLYLINE((#1));", "6: #1 IfcPolyline: too few parameters"},
         {"#1=IFCEDGE($,$,$);", "6: #1 IfcEdge: too many parameters"},
         {"#1=IFCLOOP($);", "6: #1 IfcLoop: too many parameters"},
+        {"#1=IFCLOOP(;", "6: #1 IfcLoop: expected ')', found ';'"},
 
         {"IFCLOOP();", "6: expected an instance name or ENDSEC, found a keyword"},
         {"#1 IFCLOOP();", "6: #1: expected '=', found a keyword"},
