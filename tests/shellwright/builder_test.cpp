@@ -1,3 +1,5 @@
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <random>
 
@@ -89,6 +91,11 @@ TEST_F(Builder, SavedSolidsAreSoundAndHaveTheirTrueVolume) {
         EXPECT_THAT(verdict.faults, IsEmpty());
         EXPECT_NEAR(verdict.volume, volume, volume * 2e-4);
     }
+
+    const std::string stepcheck = BRISANE_SHARED_DIR "/tools/stepcheck.py";
+    if (!std::filesystem::exists(stepcheck))
+        GTEST_SKIP() << "needs " << stepcheck;
+    EXPECT_EQ(std::system((stepcheck + " valid built.ifc >stepcheck.txt").c_str()), 0);
 }
 
 // The check above means something only if it can tell a wrong solid.
