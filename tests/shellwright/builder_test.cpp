@@ -296,6 +296,11 @@ TEST_F(Builder, EachFailureHasItsCodeAndLeavesWhatWasWritten) {
              addEdge(b, KyGeLineSeg3d({}, {NAN, 0, 0}));
          },
          NoVertexAtPoint, 9},
+        {"no place to start from",
+         [](B b) {
+             addEdge(b, KyGeLineSeg3d({NAN, 0, 0}, {}));
+         },
+         NoVertexAtPoint, 9},
         {"a whole plane", [](B b) { addFace(b, KyGePlaneSurface(kFlat)); }, CannotBeWritten, 1},
         {"an empty spline", [](B b) { addFace(b, KyGeNurbSurface()); }, CannotBeWritten, 1},
         {"no copy", [](B b) { addFace(b, Unrepeatable()); }, CannotBeWritten, 1},

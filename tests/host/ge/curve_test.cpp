@@ -44,6 +44,16 @@ TEST(Curves, DirectionsOfAnySizeHaveTheirLengthAndTheirWay) {
     }
 }
 
+TEST(Curves, EndWithoutAPlaceLeavesNoPointOfTheCurveWithOne) {
+    for (const double far : {double{NAN}, double{INFINITY}}) {
+        const KyGePolyline3d polyline(KyArray<KyGePoint3d>{{far, 1, 2}, {0, 0, 0}, {3, 4, far}});
+        for (const double parameter : {0.0, 0.5, 1.0, 1.5, 2.0}) {
+            const KyGePoint3d point = polyline.pointAt(parameter);
+            EXPECT_FALSE(std::isfinite(point.x + point.z)) << far << ' ' << parameter;
+        }
+    }
+}
+
 TEST(Curves, InfiniteLineHasNoEndsAndNoNurb) {
     const KyGeInfiniteLine3d line({1, 1, 1}, {0, 0, 2});
     KyGePoint3d point;
