@@ -6,6 +6,7 @@
 #include "host/ge/matchers.h"
 #include "shellwright/adaptor/br_coedge.h"
 #include "shellwright/adaptor/br_file.h"
+#include "shellwright/adaptor/br_loop.h"
 #include "shellwright/builder/shellwright.h"
 #include "shellwright/hosted_test.h"
 #include "shellwright/triangle.h"
@@ -219,6 +220,13 @@ TEST_F(Adaptor, ObjectOfAnotherFileHasNoNeighbours) {
     KyIfcBrCoedge stray(compoundOf<KyIfcOrientedEdge>(entityOf(model, 13)), nullptr);
     EXPECT_THAT([&] { stray.edge(); }, FailsWith(KyResult::ObjectMissing));
     EXPECT_EQ(KyBrEdge(KyIfcBrCoedge(stray.getParent(), &*file).edge()), edge(10));
+
+    // That it has no file is found before that its list is empty.
+    put(16, KyIfcAttribute::EdgeList, KyArray<KyDAIObjectId>());
+    const KyIfcBrLoop strayLoop(compoundOf<KyIfcFaceBound>(entityOf(model, 17)), nullptr);
+    KyIBrCoedge* current = nullptr;
+    EXPECT_THAT([&] { strayLoop.next(nullptr, current); }, FailsWith(KyResult::ObjectMissing));
+    EXPECT_THROW(loop(17).coedges().begin(), KyError_InvalidIndex);
 }
 
 TEST_F(Adaptor, BrokenRecordsFailWithTheirCodes) {

@@ -1,3 +1,5 @@
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <random>
 
@@ -9,6 +11,7 @@
 #include "host/ge/nurb_curve.h"
 #include "host/ge/nurb_surface.h"
 #include "host/ge/plane.h"
+#include "host/ge/polyline.h"
 #include "host/sdai/step/saver.h"
 #include "shellwright/builder/shellwright.h"
 #include "shellwright/hosted_test.h"
@@ -88,6 +91,11 @@ TEST_F(Builder, SavedSolidsAreSoundAndHaveTheirTrueVolume) {
         EXPECT_THAT(verdict.faults, IsEmpty());
         EXPECT_NEAR(verdict.volume, volume, volume * 2e-4);
     }
+
+    const std::string stepcheck = BRISANE_SHARED_DIR "/tools/stepcheck.py";
+    if (!std::filesystem::exists(stepcheck))
+        GTEST_SKIP() << "needs " << stepcheck;
+    EXPECT_EQ(std::system((stepcheck + " valid built.ifc >stepcheck.txt").c_str()), 0);
 }
 
 // The check above means something only if it can tell a wrong solid.
@@ -139,6 +147,53 @@ TEST_F(Builder, WritesTheRecordsOfAnArcAndOfARationalSurface) {
 #21=IFCEDGELOOP((#20));
 #22=IFCFACEOUTERBOUND(#21,.F.);
 #23=IFCADVANCEDBREP(#11);
+)"));
+}
+
+// A reversed face with three loops: one segment, one polyline over the same two ends, and the
+// segment again, reversed.
+TEST_F(Builder, WritesTheRecordsOfASegmentAPolylineAndTheBoundsOfAFace) {
+    const KyGeLineSeg3d segment({1, 2, 3}, {1, 2, 7});
+    const KyGePolyline3d polyline(KyArray<KyGePoint3d>{{1, 2, 3}, {0, 0, 0}, {1, 2, 7}});
+    const BrepId face = builder.addFace(&kSquare, true, builder.addShell(builder.addComplex()));
+    const BrepId straight = builder.addEdge(&segment);
+    builder.addCoedge(builder.addLoop(face), straight);
+    builder.addCoedge(builder.addLoop(face), builder.addEdge(&polyline));
+    builder.addCoedge(builder.addLoop(face), straight, true);
+    builder.finish();
+
+    std::ostringstream text;
+    KyDAI::saveModel(*model, text);
+    EXPECT_THAT(text.str(), testing::HasSubstr(R"(
+#1=IFCCARTESIANPOINT((1.,2.,3.));
+#2=IFCVERTEXPOINT(#1);
+#3=IFCCARTESIANPOINT((1.,2.,7.));
+#4=IFCVERTEXPOINT(#3);
+#5=IFCDIRECTION((0.,0.,1.));
+#6=IFCVECTOR(#5,4.);
+#7=IFCCARTESIANPOINT((1.,2.,3.));
+#8=IFCLINE(#7,#6);
+#9=IFCTRIMMEDCURVE(#8,(IFCPARAMETERVALUE(0.)),(IFCPARAMETERVALUE(1.)),.T.,.PARAMETER.);
+#10=IFCEDGECURVE(#2,#4,#9,.T.);
+#11=IFCCARTESIANPOINT((1.,2.,3.));
+#12=IFCCARTESIANPOINT((0.,0.,0.));
+#13=IFCCARTESIANPOINT((1.,2.,7.));
+#14=IFCPOLYLINE((#11,#12,#13));
+#15=IFCEDGECURVE(#2,#4,#14,.T.);
+#16=IFCCLOSEDSHELL((#22));
+)"));
+    EXPECT_THAT(text.str(), testing::HasSubstr(R"(
+#22=IFCADVANCEDFACE((#25,#28,#31),#21,.F.);
+#23=IFCORIENTEDEDGE(*,*,#10,.T.);
+#24=IFCEDGELOOP((#23));
+#25=IFCFACEOUTERBOUND(#24,.F.);
+#26=IFCORIENTEDEDGE(*,*,#15,.T.);
+#27=IFCEDGELOOP((#26));
+#28=IFCFACEBOUND(#27,.F.);
+#29=IFCORIENTEDEDGE(*,*,#10,.F.);
+#30=IFCEDGELOOP((#29));
+#31=IFCFACEBOUND(#30,.F.);
+#32=IFCADVANCEDBREP(#16);
 )"));
 }
 
@@ -239,6 +294,11 @@ TEST_F(Builder, EachFailureHasItsCodeAndLeavesWhatWasWritten) {
         {"no place",
          [](B b) {
              addEdge(b, KyGeLineSeg3d({}, {NAN, 0, 0}));
+         },
+         NoVertexAtPoint, 9},
+        {"no place to start from",
+         [](B b) {
+             addEdge(b, KyGeLineSeg3d({NAN, 0, 0}, {}));
          },
          NoVertexAtPoint, 9},
         {"a whole plane", [](B b) { addFace(b, KyGePlaneSurface(kFlat)); }, CannotBeWritten, 1},

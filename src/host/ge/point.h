@@ -22,8 +22,13 @@ struct KyGePoint3d {
     KyGeVector3d operator-(const KyGePoint3d& from) const { return offset() - from.offset(); }
 };
 
-// The point a `fraction` of the way from `a` to `b`: exactly `a` at 0 and exactly `b` at 1.
+// The point a `fraction` of the way from `a` to `b`: exactly `a` at 0 and exactly `b` at 1. Where
+// either has a coordinate that is not finite, no coordinate of the answer in that axis is finite
+// either, so that a point with no place never seems to have one.
 inline KyGePoint3d pointBetween(const KyGePoint3d& a, const KyGePoint3d& b, double fraction) {
-    return {std::lerp(a.x, b.x, fraction), std::lerp(a.y, b.y, fraction),
-            std::lerp(a.z, b.z, fraction)};
+    const auto between = [fraction](double from, double to) {
+        return std::isfinite(from) && std::isfinite(to) ? std::lerp(from, to, fraction)
+                                                        : from + fraction * (to - from);
+    };
+    return {between(a.x, b.x), between(a.y, b.y), between(a.z, b.z)};
 }

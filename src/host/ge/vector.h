@@ -11,7 +11,11 @@ struct KyGeVector3d {
     double y = 0;
     double z = 0;
 
-    double length() const { return std::sqrt(dot(*this)); }
+    // Also where the squares of the components would overflow or vanish.
+    double length() const {
+        const double squared = dot(*this);
+        return std::isnormal(squared) ? std::sqrt(squared) : std::hypot(x, y, z);
+    }
 
     // The unit vector of this direction; the zero vector for one too short to have a direction.
     KyGeVector3d normal(const KyGeTol& tolerance = KyGeContext::gTol) const {

@@ -30,10 +30,13 @@ public:
     }
 
 protected:
+    // Throws KyError (ObjectMissing) if the owning file is of another class.
+    const KyIfcBrFile& container() const { return required(m_container); }
+
     // The object of the file that stands for `id`, or null.
     template <class Object>
     Object* find(KyDAIObjectId id) const {
-        return static_cast<Object*>(required(m_container).getBrEntity(id, Object::kKind));
+        return static_cast<Object*>(container().getBrEntity(id, Object::kKind));
     }
 
 private:
@@ -64,10 +67,11 @@ protected:
         return this->template find<Object>(this->getOwners().at(0));
     }
 
-    // The body of every `next`.
+    // The body of every `next`. The file is asked for first, the ring last.
     template <class Object>
     void advance(const IdRing& ring, const typename Object::Interface* start,
                  typename Object::Interface*& current) const {
+        this->container();
         if (!current)
             current = const_cast<typename Object::Interface*>(start);
         const KyDAIObjectId from = current ? adapted<Object>(current).id() : KyDAIObjectId();

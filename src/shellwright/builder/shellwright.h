@@ -45,12 +45,15 @@ public:
     //
     //   NoModel           it has no model, and no schema module is loaded
     //   InvalidInput      the model is not open read-write or knows no IfcAdvancedBrep; there is
-    //                     no shell; a curve has no ends
+    //                     no shell; a curve has no ends; an instance refuses a value
     //   EmptyList         a loop has no coedges, a face no loops, or there is no face
     //   WrongKind         an edge has another kind of curve
-    //   CannotBeWritten   a surface cannot be had as a NURBS surface
+    //   CannotBeWritten   a surface cannot be had as a NURBS surface, or the model makes no
+    //                     IfcAdvancedBrep
     //   NoVertexAtPoint   a curve ends at no finite point
     //   NotCreated        the model's schema lacks one of the other entities
+    //
+    // and KyError_NotThatKindOfClass for a model whose instances are not IFC entities.
     KyRxObjectPtr finish() override;
 
 private:

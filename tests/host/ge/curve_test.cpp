@@ -36,6 +36,24 @@ TEST(Curves, SegmentEndsWhereItsDirectionAndIntervalSay) {
     EXPECT_EQ(end, (KyGePoint3d{0.3, 4, 3}));
 }
 
+TEST(Curves, DirectionsOfAnySizeHaveTheirLengthAndTheirWay) {
+    for (const double scale : {1.0, 1e-200, 1e200, 1e305}) {
+        const KyGeLineSeg3d segment({}, {0, 3 * scale, -4 * scale});
+        EXPECT_DOUBLE_EQ(segment.direction().length(), 5 * scale) << scale;
+        EXPECT_THAT(segment.direction().normal(KyGeTol(0, 0)), IsAt(0, 0.6, -0.8)) << scale;
+    }
+}
+
+TEST(Curves, EndWithoutAPlaceLeavesNoPointOfTheCurveWithOne) {
+    for (const double far : {double{NAN}, double{INFINITY}}) {
+        const KyGePolyline3d polyline(KyArray<KyGePoint3d>{{far, 1, 2}, {0, 0, 0}, {3, 4, far}});
+        for (const double parameter : {0.0, 0.5, 1.0, 1.5, 2.0}) {
+            const KyGePoint3d point = polyline.pointAt(parameter);
+            EXPECT_FALSE(std::isfinite(point.x + point.z)) << far << ' ' << parameter;
+        }
+    }
+}
+
 TEST(Curves, InfiniteLineHasNoEndsAndNoNurb) {
     const KyGeInfiniteLine3d line({1, 1, 1}, {0, 0, 2});
     KyGePoint3d point;
@@ -130,7 +148,7 @@ TEST(Curves, NumbersThatDescribeNoCurveAreRefused) {
             KyGeFrame({}, {0, 0, 1}, {0, 0, -2});
         },
         [] {
-            KyGeFrame({}, {0, 0, 1e308}, {1, 0, 0});
+            KyGeFrame({}, {0, 0, INFINITY}, {1, 0, 0});
         },
         [] { KyGeInfiniteLine3d({}, {}); },
         [] {
