@@ -41,7 +41,7 @@ bench: configure
 	@scripts/install_packages.sh time
 	$(BUILD) --target kyhost access_bench brep_bench
 	$(if $(MODELS),,build/bin/access_bench && build/bin/brep_bench)
-	python3 -B bench/files.py build $(MODELS)
+	JOBS=$(JOBS) python3 -B bench/files.py build $(MODELS)
 
 install: configure
 	$(BUILD) --target kyhost

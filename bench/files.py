@@ -3,7 +3,8 @@
 
 Measures loading and saving with kyhost, and prints the table. Times are processor time in user
 mode, the best of several runs, as a ratio to md5sum of the same file. Without MODEL it measures
-two models of 100 MB, then start-up, growth, awkward files and a clean build.
+two models of 100 MB, then start-up, growth, awkward files and a clean build on JOBS cores
+(all, if it is not set).
 """
 
 import collections
@@ -90,15 +91,24 @@ def measure_growth(kyhost, what, small, large, limit):
     row(what, ratio(after.user, before.user), limit)
 
 
-def measure_build(folder):
+def measure_build(folder, jobs):
+    """On fewer than 8 cores, the processor time shared among 8 stands in for the elapsed time."""
     start = time.perf_counter()
-    for command in (["cmake", "--preset", "release", "-B", folder], ["cmake", "--build", folder]):
+    before = os.times()
+    for command in (["cmake", "--preset", "release", "-B", folder],
+                    ["cmake", "--build", folder, "--parallel", str(jobs)]):
         subprocess.run(command, cwd=SOURCE, stdout=subprocess.DEVNULL, check=True)
-    row(f"a clean release build with the tests, on {os.cpu_count()} cores",
-        (time.perf_counter() - start) / 60, 5, unit="min")
+    after = os.times()
+    work = after.children_user + after.children_system - before.children_user - before.children_system
+    elapsed = (time.perf_counter() - start) / 60
+    if jobs >= 8:
+        row(f"a clean release build with the tests, on {jobs} cores", elapsed, 5, unit="min")
+    else:
+        row(f"a clean release build with the tests, on {jobs} cores", elapsed, unit="min")
+        row("the same, its processor time shared among 8 cores", work / 60 / 8, 5, unit="min")
 
 
-def measure_all(kyhost, scratch):
+def measure_all(kyhost, scratch, jobs):
     small, large = scratch / "small.ifc", scratch / "large.ifc"
     for name in LARGE_MODELS:
         path = scratch / f"{name}.ifc"
@@ -117,20 +127,31 @@ def measure_all(kyhost, scratch):
         models.write(large, maker(1_000_000))
         measure_growth(kyhost, f"{what}, against a quarter of it", small, large, 8)
 
-    measure_build(scratch / "build")
+    measure_build(scratch / "build", jobs)
+
+
+def describe_machine():
+    cpu = next((line.split(":", 1)[1].strip() for line in open("/proc/cpuinfo")
+                if line.startswith("model name")), "unknown")
+    memory = next(int(line.split()[1]) for line in open("/proc/meminfo")
+                  if line.startswith("MemTotal"))
+    load = ", ".join(f"{each:.1f}" for each in os.getloadavg())
+    print(f"On {os.cpu_count()} cores of {cpu}, {memory / 2**20:.0f} GiB, load average {load}.\n")
 
 
 def main(build, *given):
     kyhost = pathlib.Path(build).resolve() / "bin" / "kyhost"
+    jobs = int(os.environ.get("JOBS") or os.cpu_count())
     if not given and not SHARED.exists():
         print(f"{SHARED} is absent, so the large models are made up.\n")
+    describe_machine()
     print("| what | measured | at most |\n|---|---|---|")
     with tempfile.TemporaryDirectory(dir=build) as folder:
         scratch = pathlib.Path(folder).resolve()
         for path in given:
             measure_model(kyhost, pathlib.Path(path), scratch)
         if not given:
-            measure_all(kyhost, scratch)
+            measure_all(kyhost, scratch, jobs)
 
 
 if __name__ == "__main__":
