@@ -32,8 +32,9 @@ std::string enumerationHeader(const Enumeration& enumeration) {
 
         namespace KyBrisane {
 
+        // TYPE $Named$ = ENUMERATION
         enum class $Named$ : std::int32_t {
-            Unset = KyDAI::Enum::kUnset,
+            Unset = KyDAI::Enum::kUnset, // The attribute has no value.
             $items$
         };
 
