@@ -5,6 +5,10 @@
 // it answers null for a null model, or one of another schema. createObject() makes one that is in
 // no model. Both throw KyError (ClassNotRegistered) unless the module is running.
 //
+// Lifetime. An instance is shared by counting references (KySmartPtr, addRef, release), and the
+// last release frees it. Its memory comes from kyrxAlloc, which the class's own operator delete
+// gives back; ::delete would hand it to free() instead, so never write that.
+//
 // Accessors, by the kind of the attribute:
 //
 //   number, string, reference, enumeration   getName(), setName(value)
