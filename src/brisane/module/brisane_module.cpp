@@ -44,8 +44,12 @@ void bindSchema() {
     g_instanceFactory = factory;
 }
 
+// Also for the classes that a failing unregistration will not reach, which would otherwise point
+// into the released schema.
 void unbindSchema() noexcept {
     initTypeProviders(nullptr);
+    for (const EntityClass& entityClass : entityClasses())
+        *entityClass.definition = nullptr;
     g_schema = nullptr;
     g_instanceFactory = nullptr;
 }

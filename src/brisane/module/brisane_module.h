@@ -18,7 +18,7 @@ public:
     void initApp() override;
 
     // Undoes that, and unbinds the schema. It stops at the first class that is not registered, with
-    // KyError (ClassNotRegistered).
+    // KyError (ClassNotRegistered); even then, no class is left bound.
     void uninitApp() override;
 
     const KyAnsiString& hostModuleName() const override;

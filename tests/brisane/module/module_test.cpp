@@ -150,6 +150,19 @@ TEST_F(Module, RegistersAndUnregistersInItsOwnOrders) {
     }
 }
 
+// The classes that it did not reach stay registered, but not bound to the schema it has released.
+TEST_F(Module, AStopThatFailsLeavesNoClassBound) {
+    module->initApp();
+    module->getSchemaDef();
+    classNamed("IfcWall").rxUninit();
+    EXPECT_THAT([&] { module->uninitApp(); }, FailsWith(KyResult::ClassNotRegistered));
+    EXPECT_EQ(registeredClasses(), 879 - 435);
+    EXPECT_EQ(boundToTheSchema(), 0);
+    const auto root = KyIfc::KyIfcEntity::cast(classNamed("IfcRoot").desc()->create().get());
+    EXPECT_EQ(root->getInstanceType(), nullptr);
+    EXPECT_TRUE(root->getAttr("isdecomposedby").isVoid());
+}
+
 TEST_F(Module, AskedForTheSchemaBeforeItStartsItStaysUnbound) {
     for (int attempt = 0; attempt < 2; ++attempt)
         EXPECT_THAT([&] { module->getSchemaDef(); }, FailsWith(KyResult::ClassNotRegistered));
