@@ -82,6 +82,14 @@ TEST(Aggregates, RefuseAccessAsAnotherKindAndIgnoreAForeignSource) {
     EXPECT_THAT(members(list), ElementsAre(1, 2));
     instanceOf(set).copyFrom(&instanceOf(make<List<int>>({2, 1, 2})));
     EXPECT_THAT(members(set), ElementsAre(1, 2));
+
+    Table table = makeTable({{1}});
+    auto reals = make<List2d<List<double>>>({});
+    Aggr* row = nullptr;
+    instanceOf(reals).orderedLogic()->createAggrInstanceByIndex(0, row);
+    row->putByIndex(0, 2.5);
+    instanceOf(table).copyFrom(&instanceOf(reals));
+    EXPECT_THAT(rowsOf(table), ElementsAre(ElementsAre(1)));
 }
 
 TEST(Aggregates, AreEqualByMembersAndRealsWithinTheTolerance) {

@@ -149,7 +149,7 @@ public:
     }
     int getMemberCount() const noexcept final { return static_cast<int>(m_members.size()); }
 
-    void copyFrom(const AggrInstance* other) final {
+    void copyFrom(const AggrInstance* other) override {
         if (other && other != this && isClassOf(*other))
             setArray(membersOf(*other));
     }

@@ -24,6 +24,12 @@ public:
     AggrInstance* createEmptyInstance() const override { return new List2dInstance; }
     AggrInstance* defaultInstance() const noexcept override { return List2d::defaultInstance(); }
 
+    // Rows of another type are not copied.
+    void copyFrom(const AggrInstance* other) override {
+        if (other && isClassOf(*other))
+            ListInstance::copyFrom(other);
+    }
+
     bool isEqualTo(const AggrInstance* other) const override {
         return other && isClassOf(*other) &&
                std::ranges::equal(members(), membersOf(*other), [](const Aggr* a, const Aggr* b) {
