@@ -6,15 +6,17 @@
 //
 // `initContainer` makes an object for the outer shell and for each face, face bound, oriented
 // edge, edge curve and vertex point under it, and takes copies of the surfaces and curves. The
-// rest is read from the model whenever it is asked for; nothing is ever written. The topology is
-// presented as it is, sound or not, and each ring holds an entity once, where it is first met.
+// rest is read from the model whenever it is asked for, except that a loop reads the vertices of
+// its edges when a walk over them starts, and again only if its edge list changes; nothing is
+// ever written. The topology is presented as it is, sound or not, and each ring holds an entity
+// once, where it is first met.
 // Each plane or cylinder is measured against all the curves round its face, shared or not.
 //
 // The file owns these objects. It holds no reference to the B-rep's compound or to the model,
 // which must outlive it, and it is used on one thread at a time together with that model. The
-// objects throw KyError: ObjectMissing for an instance that is gone or an argument that is not one
-// of them, WrongKind for an attribute that is unset or of another kind. What the adaptor does not
-// offer throws std::logic_error.
+// objects throw KyError: ObjectMissing for an instance that is gone, an unset reference or an
+// argument that is not one of them, WrongKind for another attribute that is unset or of another
+// kind. What the adaptor does not offer throws std::logic_error.
 
 #pragma once
 
@@ -55,6 +57,8 @@ public:
     //                    for, or its geometry cannot be rebuilt (see host/faskel/geometry.h)
     //   WrongKind        an attribute does not hold a reference, or a list of them
     //   EmptyList        the shell has no faces, a face no bounds or a loop no edges
+    //   NotCreated       an oriented edge without an edge or a curve, where a face's
+    //                    place on its surface is taken from its edges
     //   EnvelopeFailed   the edges of a face have no finite place on its surface
     //
     // and KyError_NotThatKindOfClass for a curve in place of a surface, or the reverse.
