@@ -101,10 +101,9 @@ def measure_build(folder, jobs):
     after = os.times()
     work = after.children_user + after.children_system - before.children_user - before.children_system
     elapsed = (time.perf_counter() - start) / 60
-    if jobs >= 8:
-        row(f"a clean release build with the tests, on {jobs} cores", elapsed, 5, unit="min")
-    else:
-        row(f"a clean release build with the tests, on {jobs} cores", elapsed, unit="min")
+    row(f"a clean release build with the tests, on {jobs} cores", elapsed,
+        5 if jobs >= 8 else None, unit="min")
+    if jobs < 8:
         row("the same, its processor time shared among 8 cores", work / 60 / 8, 5, unit="min")
 
 
