@@ -4,6 +4,7 @@
 #include <random>
 
 #include "host/brepbuilder/solids.h"
+#include "host/faskel/geometry.h"
 #include "host/faskel/topology.h"
 #include "host/ge/ellipse_arc.h"
 #include "host/ge/external_bounded_surface.h"
@@ -295,12 +296,18 @@ TEST_F(Builder, EachFailureHasItsCodeAndLeavesWhatWasWritten) {
          [](B b) {
              addEdge(b, KyGeLineSeg3d({}, {NAN, 0, 0}));
          },
-         NoVertexAtPoint, 9},
+         NoVertexAtPoint, 0},
         {"no place to start from",
          [](B b) {
              addEdge(b, KyGeLineSeg3d({NAN, 0, 0}, {}));
          },
-         NoVertexAtPoint, 9},
+         NoVertexAtPoint, 0},
+        {"a polyline with no place inside",
+         [](B b) {
+             addEdge(b, KyGePolyline3d(
+                            KyArray<KyGePoint3d>{{}, {1, 0, 0}, {1, INFINITY, 0}, {0, 1, 0}, {}}));
+         },
+         InvalidInput, 4},
         {"a whole plane", [](B b) { addFace(b, KyGePlaneSurface(kFlat)); }, CannotBeWritten, 1},
         {"an empty spline", [](B b) { addFace(b, KyGeNurbSurface()); }, CannotBeWritten, 1},
         {"no copy", [](B b) { addFace(b, Unrepeatable()); }, CannotBeWritten, 1},
@@ -313,6 +320,12 @@ TEST_F(Builder, EachFailureHasItsCodeAndLeavesWhatWasWritten) {
         EXPECT_THAT([&] { failing.finish(); }, FailsWith(code));
         EXPECT_EQ(target->instanceCount(), instancesLeft);
         EXPECT_FALSE(failing.isResultAvailable());
+        for (const KyDAI::ApplicationInstance* instance : target->instances()) {
+            const auto& entity = dynamic_cast<const KyIfcEntity&>(*instance);
+            const bool hasNoPlace =
+                entity.type() == KyIfcEntityType::IfcCartesianPoint && !cartesianPointOf(entity);
+            EXPECT_FALSE(hasNoPlace) << "#" << entity.id().number();
+        }
     }
 }
 

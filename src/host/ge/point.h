@@ -12,6 +12,9 @@ struct KyGePoint3d {
     static KyGePoint3d at(const KyGeVector3d& offset) { return {offset.x, offset.y, offset.z}; }
     KyGeVector3d offset() const { return {x, y, z}; }
 
+    // Whether it has a place: no coordinate is a NaN or infinite.
+    bool isFinite() const { return std::isfinite(x) && std::isfinite(y) && std::isfinite(z); }
+
     bool isEqualTo(const KyGePoint3d& other, const KyGeTol& tolerance = KyGeContext::gTol) const {
         return (*this - other).length() <= tolerance.equalPoint();
     }

@@ -47,6 +47,7 @@ unsigned controlPointCount(int degree, const KyGeKnotVector& knotVector) {
 void requireControlPoints(std::size_t count, const KyArray<KyGePoint3d>& points,
                           const KyArray<double>& weights) {
     require(points.size() == count && (weights.empty() || weights.size() == count));
+    require(std::ranges::all_of(points, &KyGePoint3d::isFinite));
     require(std::ranges::all_of(weights, isPositive));
 }
 

@@ -40,8 +40,8 @@ struct WeightedSum {
 // unless the two make a spline.
 unsigned controlPointCount(int degree, const KyGeKnotVector& knotVector);
 
-// Throws KyError (InvalidInput) unless there are `count` points, and no weights or a positive one
-// for each.
+// Throws KyError (InvalidInput) unless there are `count` points, each with finite coordinates, and
+// no weights or a positive one for each.
 void requireControlPoints(std::size_t count, const KyArray<KyGePoint3d>& points,
                           const KyArray<double>& weights);
 

@@ -12,7 +12,10 @@ namespace KyIfc {
 
 using Attribute = KyIfcAttribute;
 
+// A coordinate that is not finite would be saved as unset, and the point would have no place.
 KyDAIObjectId KyShellwright::createPoint(const KyGePoint3d& point) {
+    if (!point.isFinite())
+        throw KyError(KyResult::InvalidInput);
     const KyArray<double> coordinates{point.x, point.y, point.z};
     return NewEntity(*model, "ifccartesianpoint").put("coordinates", coordinates).append();
 }

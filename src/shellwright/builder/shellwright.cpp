@@ -90,6 +90,8 @@ void KyShellwright::createVertices() {
     const KyArray<KyGePoint3d>& points = vertexPoints;
     vertexEntities.resize(points.size());
     for (unsigned i = 0; i < points.size(); ++i) {
+        if (!points[i].isFinite())
+            throw KyError(KyResult::NoVertexAtPoint);
         const KyDAIObjectId point = createPoint(points[i]);
         NewEntity vertex(*model, "ifcvertexpoint");
         vertex.append();

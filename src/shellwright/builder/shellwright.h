@@ -45,7 +45,8 @@ public:
     //
     //   NoModel           it has no model, and no schema module is loaded
     //   InvalidInput      the model is not open read-write or knows no IfcAdvancedBrep; there is
-    //                     no shell; a curve has no ends; an instance refuses a value
+    //                     no shell; a curve has no ends; a point of a polyline is not finite; an
+    //                     instance refuses a value
     //   EmptyList         a loop has no coedges, a face no loops, or there is no face
     //   WrongKind         an edge has another kind of curve
     //   CannotBeWritten   a surface cannot be had as a NURBS surface, or the model makes no

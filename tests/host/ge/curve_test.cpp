@@ -4,6 +4,7 @@
 #include "host/ge/line.h"
 #include "host/ge/matchers.h"
 #include "host/ge/nurb_curve.h"
+#include "host/ge/nurb_surface.h"
 #include "host/ge/polyline.h"
 #include "support/fails_with.h"
 
@@ -141,7 +142,7 @@ TEST(Curves, KnotsWithinTheToleranceAreOne) {
     EXPECT_THAT(multiplicities, ElementsAre(3, 2, 3));
 }
 
-TEST(Curves, NumbersThatDescribeNoCurveAreRefused) {
+TEST(Curves, NumbersThatDescribeNoCurveOrSurfaceAreRefused) {
     const KyArray<KyGePoint3d> two{{0, 0, 0}, {1, 0, 0}};
     const std::function<void()> cases[] = {
         [] {
@@ -177,6 +178,13 @@ TEST(Curves, NumbersThatDescribeNoCurveAreRefused) {
         },
         [&] {
             KyGeNurbCurve3d(1, knots({0, 0, 1, 1}), two, {1.0, 0.0});
+        },
+        [&] {
+            KyGeNurbCurve3d(1, knots({0, 0, 1, 1}), {{0, NAN, 0}, {1, 0, 0}});
+        },
+        [&] {
+            KyGeNurbSurface(1, 1, knots({0, 0, 1, 1}), knots({0, 0, 1, 1}),
+                            {{}, {1, 0, 0}, {0, 1, 0}, {1, 1, -INFINITY}}, {1.0, 1.0, 1.0, 1.0});
         },
     };
     for (const auto& attempt : cases)
