@@ -230,10 +230,10 @@ void RecordWriter::wrSelect(const Select& value, bool, bool comma) {
 }
 
 // A class that only redeclares a reference as derived is written by its supertype's writer, so
-// this meets derived positions too.
+// this meets derived positions too. Whatever the member holds, the file has no value there.
 void RecordWriter::wrReference(const KyDAIObjectId& value, bool comma) {
     startParameter(comma);
-    if (isUnset(value) && m_position.isDerived())
+    if (m_position.isDerived())
         wrChar('*');
     else
         wrPrimitive(value);

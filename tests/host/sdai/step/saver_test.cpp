@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <limits>
 
 #include "host/sdai/dai_exception.h"
@@ -53,10 +54,22 @@ TEST_F(Saver, LeavesNoReferenceToAnErasedInstance) {
               "#9=IFCRELDEFINESBYPROPERTIES($,$,$,$,$,IFCPROPERTYSETDEFINITIONSET((#2)));");
 }
 
-TEST_F(Saver, WritesTheOperatorOfAMirroredProfileIfItHasBeenGivenOne) {
-    const KyDAI::ModelPtr model = load(fileWith("#1=IFCMIRROREDPROFILEDEF($,$,$,*,$);"));
-    ASSERT_TRUE(instance(model, 1).putAttr("operator", model->findInstance(1)));
-    EXPECT_EQ(savedRecords(*model), "#1=IFCMIRROREDPROFILEDEF($,$,$,#1,$);");
+// The entity derives the Operator that it inherits, so no value of the member is ever saved.
+TEST_F(Saver, WritesTheOperatorOfAMirroredProfileAsDerivedWhateverItHolds) {
+    const std::string records = "#1=IFCCARTESIANPOINT((0.,0.));\n"
+                                "#2=IFCCARTESIANTRANSFORMATIONOPERATOR2D($,$,#1,$);\n"
+                                "#3=IFCCIRCLEPROFILEDEF(.AREA.,$,$,1.);\n"
+                                "#4=IFCMIRROREDPROFILEDEF(.AREA.,$,#3,*,$);";
+    const KyDAI::ModelPtr model = load(fileWith(records));
+    ASSERT_TRUE(instance(model, 4).putAttr("operator", model->findInstance(2)));
+    ASSERT_TRUE(instance(model, 4).testAttr("operator"));
+    EXPECT_EQ(savedRecords(*model), records);
+
+    const fs::path stepcheck = BRISANE_SHARED_DIR "/tools/stepcheck.py";
+    if (!fs::exists(stepcheck))
+        GTEST_SKIP() << "needs " << stepcheck;
+    writeFile(m_file, save(*model));
+    EXPECT_EQ(std::system((stepcheck.string() + " valid " + m_file.string()).c_str()), 0);
 }
 
 TEST_F(Saver, RefusesWhatNoFileCanHoldAndKeepsTheOldFile) {
