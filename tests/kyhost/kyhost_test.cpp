@@ -124,6 +124,18 @@ TEST(Kyhost, ReportsBadInputAndWritesNothing) {
     EXPECT_THAT(namesIn("out"), ElementsAre());
 }
 
+TEST(Kyhost, NamesTheLineWhereAStringIsLeftOpenAndKeepsTheOldFile) {
+    writeFile("in.ifc",
+              fileWith("#1=IFCLOOP();\n\n\n#2=IFCMONETARYUNIT('open);\n#3=IFCLOOP();\n\n"));
+    writeFile(emptyFolder("out") / "old.ifc", "old");
+    EXPECT_EQ(
+        kyhost("copy in.ifc out/old.ifc"),
+        Outcome(1, "",
+                "in.ifc:9: #2 IfcMonetaryUnit.Currency: the file ends early, inside a string\n"));
+    EXPECT_EQ(readFile("out/old.ifc"), "old");
+    EXPECT_THAT(namesIn("out"), ElementsAre("old.ifc"));
+}
+
 class FailedWrite : public testing::Test {
 protected:
     FailedWrite() {

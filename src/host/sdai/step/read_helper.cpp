@@ -152,17 +152,21 @@ char KySpfReadHelper::skipBlanks() {
     }
 }
 
-// The next character of a string or a comment.
-char KySpfReadHelper::takeInside(const char* what) {
-    if (m_next == m_end && !refill())
+// The next character of a string or a comment that opens on line `opening`. One that is never
+// closed is reported there, where the mistake is, and not at the end of the file.
+char KySpfReadHelper::takeInside(const char* what, std::uint64_t opening) {
+    if (m_next == m_end && !refill()) {
+        m_line = opening;
         fail(std::string("the file ends early, inside ") + what);
+    }
     m_line += *m_next == '\n';
     return *m_next++;
 }
 
 void KySpfReadHelper::skipComment() {
+    const std::uint64_t opening = m_line;
     m_next += 2;
-    while (takeInside("a comment") != '*' || *m_next != '/') {
+    while (takeInside("a comment", opening) != '*' || *m_next != '/') {
     }
     ++m_next;
 }
@@ -229,9 +233,10 @@ std::string_view KySpfReadHelper::string() {
 
 // Up to the closing apostrophe. Line ends are no part of a string.
 std::string_view KySpfReadHelper::encodedString() {
+    const std::uint64_t opening = m_line;
     m_encoded.clear();
     for (;;) {
-        const char next = takeInside("a string");
+        const char next = takeInside("a string", opening);
         if (next == '\'') {
             if (*m_next != '\'')
                 return m_encoded;
@@ -247,7 +252,9 @@ std::string_view KySpfReadHelper::binary() {
         unexpected("a binary");
     ++m_next;
     m_text.clear();
-    for (char next = takeInside("a binary"); next != '"'; next = takeInside("a binary")) {
+    const std::uint64_t opening = m_line;
+    const auto take = [&] { return takeInside("a binary", opening); };
+    for (char next = take(); next != '"'; next = take()) {
         if (isHexadecimalDigit(next))
             m_text += express::toUpper(next);
         else if (next != '\n' && next != '\r')

@@ -23,7 +23,8 @@ public:
     KySpfReadHelper(const KySpfReadHelper&) = delete;
     KySpfReadHelper& operator=(const KySpfReadHelper&) = delete;
 
-    // Of the next token, counted from 1.
+    // Of the next token, counted from 1; once a string or a comment has run to the end of the file,
+    // of the line where it opened.
     std::uint64_t line() const noexcept { return m_line; }
 
     // The first character of the next token, or NUL at the end of the file.
@@ -78,7 +79,7 @@ private:
     char skipBlanks();
     void skipComment();
     bool refill();
-    char takeInside(const char* what);
+    char takeInside(const char* what, std::uint64_t opening);
     std::string_view encodedString();
     Number number(std::string_view wanted);
     void copyToken(KyTextBuffer<char>& out);

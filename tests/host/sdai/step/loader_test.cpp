@@ -215,6 +215,31 @@ TEST_F(Loader, SaysThatAFileEndsEarlyWhereverItIsCut) {
     }
 }
 
+// The file has 14 lines, and what is never closed opens on line 9, over more than one piece.
+TEST_F(Loader, NamesTheLineWhereWhatIsNeverClosedOpens) {
+    const struct {
+        const char* opening;
+        const char* message;
+    } cases[] = {
+        {"#2=IFCMONETARYUNIT('open);",
+         "#2 IfcMonetaryUnit.Currency: the file ends early, inside a string"},
+        {"#2=IFCMONETARYUNIT('it''s\\X2\\00E9);",
+         "#2 IfcMonetaryUnit.Currency: the file ends early, inside a string"},
+        {"#2=IFCEDGE($,/* open);", "#2 IfcEdge.EdgeEnd: the file ends early, inside a comment"},
+        {"#2=IFCMONETARYUNIT(/* open);",
+         "#2 IfcMonetaryUnit: the file ends early, inside a comment"},
+        {"/* open", "the file ends early, inside a comment"},
+    };
+    const std::string far(2 * kPieceSize, ',');
+    for (const auto& [opening, message] : cases) {
+        const std::string file =
+            fileWith("#1=IFCLOOP();\n#3=IFCLOOP();\n/* fine */\n"s + opening + "\n#4=IFCLOOP(" +
+                     far + ");\n#5=IFCLOOP();\n#6=IFCLOOP();");
+        ASSERT_EQ(std::ranges::count(file, '\n'), 14);
+        EXPECT_EQ(refusalOf(file), "test.ifc:9: "s + message) << opening;
+    }
+}
+
 TEST_F(Loader, ReadsTheSameWhereverAPieceEnds) {
     const std::string file =
         fileWith("#12=IFCTABLEROW((IFCTEXT(','';\\X\\E9,'),/*,*;*/IFCREAL(-1.25E-3),"
