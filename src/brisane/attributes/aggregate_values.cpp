@@ -33,7 +33,8 @@ bool putBareValues(const KyRxValue& value, Aggr& member, const Select& start) {
     const KyRxValueType& memberType = KyRxValueType::Desc<Select>::value();
     if (!memberType.canMakeDefaultValue())
         return false;
-    const KyRxValue defaultValue = memberType.makeDefaultValue();
+    // Not const: `working` points into it, and is written through.
+    KyRxValue defaultValue = memberType.makeDefaultValue();
     Select* working = nullptr;
     if (!(defaultValue >> working) || !working)
         return false;
