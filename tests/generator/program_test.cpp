@@ -32,6 +32,8 @@ TEST(Generator, EmbedsTheSchemaAndOnASecondRunRewritesOnlyWhatHasChanged) {
     text.replace(schema.nameOffset, schema.name.size(), "BRISANE");
     EXPECT_NE(readFile("out/brisane/module/schema_text.cpp").find('(' + text + ')'),
               std::string::npos);
+    EXPECT_THAT(readFile("out/brisane/properties/attachment.cpp"),
+                HasSubstr("(IfcCostItem::g_pDesc, constructIfcCostItemMembers, nullptr);"));
 
     const fs::path edited = "out/brisane/entities/IfcWall.h";
     const std::string original = readFile(edited);

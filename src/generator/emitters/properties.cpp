@@ -90,7 +90,7 @@ void define(Code& out, const Class& bound) {
 
     constexpr const char* kPublish = "publish(builder, $Class$$Name$Property::createObject(builder.owner()));";
     out.emit(R"cpp(
-        [[gnu::cold]] void build$Class$Members(KyRxMemberCollectionBuilder& builder, void*) {
+        [[gnu::cold]] void construct$Class$Members(KyRxMemberCollectionBuilder& builder, void*) {
             $attributes$
             $inverses$
         }
@@ -146,8 +146,8 @@ void emitProperties(const OutputFolder& folder, const Binding& binding, std::siz
             $attach$
         }
     )cpp", {}, {
-        {"builders", each(classes, "void build$Class$Members(KyRxMemberCollectionBuilder& builder, void*);")},
-        {"attach", each(classes, "kyrxSetMemberConstructor($Class$::g_pDesc, build$Class$Members, nullptr);")},
+        {"builders", each(classes, "void construct$Class$Members(KyRxMemberCollectionBuilder& builder, void*);")},
+        {"attach", each(classes, "kyrxSetMemberConstructor($Class$::g_pDesc, construct$Class$Members, nullptr);")},
     });
     folder.write("brisane/properties/attachment.cpp", source(classes, attachment));
 }
