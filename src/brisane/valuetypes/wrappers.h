@@ -3,7 +3,8 @@
 // A wrapper is a typed view of a KyDAI::Select, with a test and a setter for each member type; the
 // value is read from select(). A test goes by the exact type name that the select reports. A setter
 // reports nothing: if the select has no such member, it stays as it was. Given a null instance, or
-// one that has never been in a model, it empties the select.
+// one that has never been in a model, it empties the select; so does a value that is its type's
+// unset marker (a NaN, 0x7FFFFFFF, an unset BOOLEAN or LOGICAL, an unset enumerator).
 
 #pragma once
 

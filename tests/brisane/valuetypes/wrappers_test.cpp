@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "brisane/catalogue/catalogue.h"
 #include "brisane/entities/IfcFacilityPart.h"
 #include "brisane/entities/IfcPerson.h"
@@ -57,6 +59,25 @@ TEST_F(Wrappers, AnInstanceWithoutAnIdentifierEmptiesTheSelect) {
         actor.setIfcPerson(person);
         EXPECT_EQ(select.exists(), 0);
         EXPECT_FALSE(actor.isIfcPerson());
+    }
+}
+
+TEST_F(Wrappers, AnUnsetMarkerEmptiesTheSelect) {
+    const std::function<void(IfcValue&)> markers[] = {
+        [](IfcValue& value) { value.setIfcReal(NAN); },
+        [](IfcValue& value) { value.setIfcLengthMeasure(KyDAI::unsetDouble); },
+        [](IfcValue& value) { value.setIfcInteger(KyDAI::unsetInteger); },
+        [](IfcValue& value) { value.setIfcBoolean(KyDAI::Boolean::Unset); },
+        [](IfcValue& value) { value.setIfcLogical(KyDAI::Logical::Unset); },
+        [](IfcValue& value) { value.setIfcLabel(KyDAI::unsetAnsiString()); },
+    };
+    for (const auto& storeMarker : markers) {
+        KyDAI::Select select = IfcValue::createEmptySelect();
+        IfcValue value(select);
+        value.setIfcLabel("replaced");
+        storeMarker(value);
+        EXPECT_EQ(select.exists(), 0) << &storeMarker - markers;
+        EXPECT_EQ(select.underlyingTypeName(), "") << &storeMarker - markers;
     }
 }
 
