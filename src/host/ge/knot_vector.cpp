@@ -5,8 +5,13 @@
 
 #include "host/ge/require.h"
 
+KyGeKnotVector::KyGeKnotVector(double tolerance) : m_tolerance(tolerance) {
+    KyGe::require(tolerance >= 0);
+}
+
 KyGeKnotVector::KyGeKnotVector(KyArray<double> knots, double tolerance)
-    : m_knots(std::move(knots)), m_tolerance(tolerance) {
+    : KyGeKnotVector(tolerance) {
+    m_knots = std::move(knots);
     const KyArray<double>& all = m_knots;
     KyGe::require(std::ranges::all_of(all, [](double knot) { return std::isfinite(knot); }));
     KyGe::require(std::ranges::is_sorted(all));

@@ -10,10 +10,12 @@ class KY_EXPORT KyGeKnotVector {
 public:
     static constexpr double globalKnotTolerance = 1e-9;
 
-    // No knots. Knots no farther apart than `tolerance` count as one.
-    explicit KyGeKnotVector(double tolerance = globalKnotTolerance) : m_tolerance(tolerance) {}
+    // No knots. Knots no farther apart than `tolerance` count as one. Throws KyError (InvalidInput)
+    // for a tolerance that is negative or a NaN.
+    explicit KyGeKnotVector(double tolerance = globalKnotTolerance);
 
-    // Throws KyError (InvalidInput) for knots that descend or are not finite.
+    // Throws KyError (InvalidInput) for knots that descend or are not finite, and for such a
+    // tolerance.
     explicit KyGeKnotVector(KyArray<double> knots, double tolerance = globalKnotTolerance);
 
     const KyArray<double>& knots() const { return m_knots; }

@@ -160,6 +160,10 @@ TEST(Curves, NumbersThatDescribeNoCurveOrSurfaceAreRefused) {
         [] {
             knots({0, 1, 0.5});
         },
+        [] { KyGeKnotVector(-1e-9); },
+        [] {
+            KyGeKnotVector(KyArray<double>{0, 1}, NAN);
+        },
         [] { KyGeNurbCurve3d().pointAt(0); },
         [&] {
             KyGeNurbCurve3d(0, knots({0, 1, 2}), two);
