@@ -3,6 +3,9 @@
 //
 // They are prisms, so that every list grows with the solid: the vertices, the faces of the shell,
 // and the edges of the two end faces.
+//
+// Then writes 20,000 edges near the origin and as many beyond 1e302, where the cells of the vertex
+// index are too many to count; the far ones may take at most 3 times as long.
 
 #include <iostream>
 #include <vector>
@@ -10,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include "host/brepbuilder/solids.h"
+#include "host/ge/line.h"
 #include "host/startup/ky_host.h"
 #include "shellwright/adaptor/br_file.h"
 #include "shellwright/builder/shellwright.h"
@@ -57,6 +61,29 @@ void writeAndWalk(benchmark::State& state) {
 
 BENCHMARK(writeAndWalk)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->MinTime(2);
 
+// Segments side by side, each with ends of its own: near the origin, or with `far` beyond 1e302.
+void writeEdges(benchmark::State& state) {
+    const double scale = state.range(0) == 0 ? 1 : 1e302;
+    constexpr unsigned kEdges = 20'000;
+    for ([[maybe_unused]] auto iteration : state) {
+        KyIfc::KyShellwright builder(BrepType::Solid, KyDAI::Model::createObject("edges", "IFC4"));
+        for (unsigned i = 0; i < kEdges; ++i) {
+            const double x = scale * (1 + i * 1e-6);
+            const KyGeLineSeg3d segment({x, 0, 0}, {x, scale, 0});
+            builder.addEdge(&segment);
+        }
+        try {
+            builder.finish(); // Every edge is written before it finds no shell.
+            state.SkipWithError("a body without a shell was written");
+        } catch (const KyError& error) {
+            if (error.code() != KyResult::InvalidInput)
+                state.SkipWithError("the edges were not written");
+        }
+    }
+}
+
+BENCHMARK(writeEdges)->ArgName("far")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2);
+
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     RatioReporter() : ConsoleReporter(OO_Tabular) {}
@@ -67,9 +94,12 @@ public:
     }
 
     void Finalize() override {
-        if (m_times.size() == 2)
+        if (m_times.size() == 4) {
             std::cout << "ten times the faces take " << m_times[1] / m_times[0]
                       << " times as long (at most 15)\n";
+            std::cout << "edges beyond 1e302 take " << m_times[3] / m_times[2]
+                      << " times as long as near the origin (at most 3)\n";
+        }
     }
 
 private:

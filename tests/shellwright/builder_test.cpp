@@ -198,7 +198,8 @@ TEST_F(Builder, WritesTheRecordsOfASegmentAPolylineAndTheBoundsOfAFace) {
 )"));
 }
 
-// Ends crowd round one spot, so that many lie within the tolerance of several others.
+// Ends crowd round one spot, so that many lie within the tolerance of several others; others lie
+// so far out that their cells could not be counted.
 TEST_F(Builder, EachEndBecomesTheFirstVertexWithinTheTolerance) {
     std::mt19937 random(8);
     std::uniform_real_distribution<double> offset(-7e-8, 7e-8);
@@ -206,7 +207,7 @@ TEST_F(Builder, EachEndBecomesTheFirstVertexWithinTheTolerance) {
     std::vector<std::size_t> expected;
     for (int edge = 0; edge < 1000; ++edge) {
         const KyGePoint3d near{offset(random), 1 + offset(random), -5 + offset(random)};
-        const KyGePoint3d far{1e12 * (edge % 3), -0.0, 1};
+        const KyGePoint3d far{edge % 4 == 3 ? -1e302 : 1e12 * (edge % 3), -0.0, 1};
         addEdge(builder, KyGeLineSeg3d(near, far));
         for (const KyGePoint3d& end : {near, far}) {
             const auto equal = [&](const KyGePoint3d& p) { return (p - end).length() <= 1e-8; };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
 namespace KyIfc {
@@ -47,9 +48,11 @@ unsigned PointIndex::firstInBucket(std::size_t bucket, const KyGePoint3d& point)
 }
 
 // A whole number, kept as a double since no integer type spans all coordinates. Round coordinates,
-// the common ones, lie in the middle of their cells.
+// the common ones, lie in the middle of their cells. Where the number would overflow, doubles lie
+// so far apart that a point equals only itself, and its coordinate is its own cell.
 double PointIndex::cellOf(double coordinate) const {
-    return std::floor(coordinate / (10 * m_tolerance.equalPoint()) + 0.5);
+    const double cell = std::floor(coordinate / (10 * m_tolerance.equalPoint()) + 0.5);
+    return std::isfinite(cell) ? cell : coordinate;
 }
 
 std::size_t PointIndex::bucketOf(double cellX, double cellY, double cellZ) const {
