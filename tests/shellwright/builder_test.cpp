@@ -6,6 +6,7 @@
 #include "host/brepbuilder/solids.h"
 #include "host/faskel/geometry.h"
 #include "host/faskel/topology.h"
+#include "host/ge/cylinder.h"
 #include "host/ge/ellipse_arc.h"
 #include "host/ge/external_bounded_surface.h"
 #include "host/ge/line.h"
@@ -250,6 +251,50 @@ TEST_F(Builder, SecondFinishAndCopiesWriteEverythingAgain) {
     }
 }
 
+// Where the coedges of each edge loop fail to run head to tail, by vertex.
+std::vector<std::string> loopsNotHeadToTail(const SavedFile& file) {
+    std::vector<std::string> faults;
+    for (const SavedFile::Value* loop : file.all("IFCEDGELOOP")) {
+        const std::vector<SavedFile::Value>& coedges = (*loop)[0].items;
+        const auto endOf = [&](std::size_t position, bool atEnd) {
+            const SavedFile::Value& coedge = file[coedges[position % coedges.size()]];
+            return file[coedge[2]][coedge[3].isTrue() == atEnd ? 1 : 0].text;
+        };
+        for (std::size_t position = 0; position < coedges.size(); ++position) {
+            if (endOf(position, true) != endOf(position + 1, false))
+                faults.push_back(endOf(position, true) + " then " + endOf(position + 1, false));
+        }
+    }
+    return faults;
+}
+
+// What no file should hold: a direction without a way, a vector without a finite length, a
+// knot list of one knot, an edge curve from a vertex to itself along a straight line.
+std::vector<std::string> unsoundRecords(const SavedFile& file) {
+    std::vector<std::string> faults;
+    for (const SavedFile::Value* direction : file.all("IFCDIRECTION")) {
+        const auto& ratios = (*direction)[0].items;
+        if (std::ranges::all_of(ratios, [](const auto& ratio) { return ratio.number() == 0; }))
+            faults.push_back("a direction of no way");
+    }
+    for (const SavedFile::Value* vector : file.all("IFCVECTOR")) {
+        if ((*vector)[1].text == "$" || !std::isfinite((*vector)[1].number()))
+            faults.push_back("a vector of no length");
+    }
+    for (const char* entity :
+         {"IFCBSPLINESURFACEWITHKNOTS", "IFCRATIONALBSPLINESURFACEWITHKNOTS"}) {
+        for (const SavedFile::Value* surface : file.all(entity)) {
+            if ((*surface)[9].items.size() < 2 || (*surface)[10].items.size() < 2)
+                faults.push_back("a single knot");
+        }
+    }
+    for (const SavedFile::Value* edge : file.all("IFCEDGECURVE")) {
+        if ((*edge)[0].text == (*edge)[1].text && file[(*edge)[2]].text == "IFCTRIMMEDCURVE")
+            faults.push_back("a segment from a vertex to itself");
+    }
+    return faults;
+}
+
 // A surface whose copies cannot be copied.
 class Unrepeatable : public KyGePlaneSurface {
 public:
@@ -292,7 +337,7 @@ TEST_F(Builder, EachFailureHasItsCodeAndLeavesWhatWasWritten) {
              addEdge(b, KyGeInfiniteLine3d({}, {1, 0, 0}));
          },
          WrongKind, 2},
-        {"no ends", [](B b) { addEdge(b, Endless()); }, InvalidInput, 7},
+        {"no ends", [](B b) { addEdge(b, Endless()); }, InvalidInput, 2},
         {"no place",
          [](B b) {
              addEdge(b, KyGeLineSeg3d({}, {NAN, 0, 0}));
@@ -309,8 +354,99 @@ TEST_F(Builder, EachFailureHasItsCodeAndLeavesWhatWasWritten) {
                             KyArray<KyGePoint3d>{{}, {1, 0, 0}, {1, INFINITY, 0}, {0, 1, 0}, {}}));
          },
          InvalidInput, 4},
+        {"a segment whose direction overflows",
+         [](B b) {
+             addEdge(b, KyGeLineSeg3d({-1e308, 0, 0}, {1e308, 0, 0}));
+         },
+         InvalidInput, 4},
+        {"a segment whose length overflows",
+         [](B b) {
+             addEdge(b, KyGeLineSeg3d({-1e308, -1e308, 0}, {0.6e308, 0.6e308, 0}));
+         },
+         InvalidInput, 4},
+        {"a segment too short to have a way",
+         [](B b) {
+             addEdge(b, KyGeLineSeg3d({1e-300, 0, 0}, {0, 1e-300, 0}));
+         },
+         InvalidInput, 2},
+        {"a segment whose ends are one vertex",
+         [](B b) {
+             addEdge(b, KyGeLineSeg3d({}, {5e-9, 0, 0}));
+         },
+         InvalidInput, 7},
+        {"an arc whose ends are one vertex",
+         [](B b) { addEdge(b, KyGeEllipArc3d(kFlat, 1, 1, 0, 5e-9)); }, InvalidInput, 7},
+        {"an open polyline whose ends are one vertex",
+         [](B b) {
+             addEdge(b,
+                     KyGePolyline3d(KyArray<KyGePoint3d>{{}, {1, 0, 0}, {0, 1, 0}, {5e-9, 0, 0}}));
+         },
+         InvalidInput, 7},
+        {"ends that a loop joins and no vertex can stand for",
+         [](B b) {
+             // The second edge ends at the first vertex, and the third starts at the fourth, which
+             // lies beyond the tolerance of the second's end.
+             const auto segment = [&](const KyGePoint3d& from, const KyGePoint3d& to) {
+                 const KyGeLineSeg3d line(from, to);
+                 return b.addEdge(&line);
+             };
+             const BrepId loop = b.addLoop(addFace(b));
+             b.addCoedge(loop, segment({}, {0, 1, 0}));
+             b.addCoedge(loop, segment({0, 1, 0}, {0.99999e-8, 0, 0}));
+             segment({2.00001e-8, 0, 0}, {1, 1, 0});
+             b.addCoedge(loop, segment({1.00004e-8, 0, 0}, {}));
+         },
+         NoVertexAtPoint, 0},
+        {"knots that are one as written",
+         [](B b) {
+             addFace(b, KyGeNurbSurface(1, 1, KyGeKnotVector(KyArray<double>{0, 0, 5e-10, 5e-10}),
+                                        KyGeKnotVector(KyArray<double>{0, 0, 1, 1}),
+                                        {{}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}}));
+         },
+         CannotBeWritten, 1},
+        {"a plane too narrow for two knots",
+         [](B b) {
+             addFace(b, KyGePlaneSurface(kFlat, {{0, 5e-10}, {-1, 1}}));
+         },
+         CannotBeWritten, 1},
+        {"a cylinder too low for two knots",
+         [](B b) {
+             addFace(b, KyGeCylinderSurface(kFlat, 1, {0, 5e-10}));
+         },
+         CannotBeWritten, 1},
+        {"an inner knot more often than the degree",
+         [](B b) {
+             addFace(b, KyGeNurbSurface(1, 1, KyGeKnotVector(KyArray<double>{0, 0, .5, .5, 1, 1}),
+                                        KyGeKnotVector(KyArray<double>{0, 0, 1, 1}),
+                                        {{},
+                                         {0, 1, 0},
+                                         {1, 0, 0},
+                                         {1, 1, 0},
+                                         {1, 0, 1},
+                                         {1, 1, 1},
+                                         {2, 0, 1},
+                                         {2, 1, 1}}));
+         },
+         CannotBeWritten, 1},
+        {"an end knot more often than once more than the degree",
+         [](B b) {
+             addFace(b,
+                     KyGeNurbSurface(1, 1, KyGeKnotVector(KyArray<double>{0, 0, 1, 1}),
+                                     KyGeKnotVector(KyArray<double>{0, 0, 0, 1, 1}),
+                                     {{}, {0, 1, 0}, {0, 2, 0}, {1, 0, 0}, {1, 1, 0}, {1, 2, 0}}));
+         },
+         CannotBeWritten, 1},
         {"a whole plane", [](B b) { addFace(b, KyGePlaneSurface(kFlat)); }, CannotBeWritten, 1},
         {"an empty spline", [](B b) { addFace(b, KyGeNurbSurface()); }, CannotBeWritten, 1},
+        // The geometry refuses these as it makes their NURBS form.
+        {"a plane whose corner overflows",
+         [](B b) {
+             addFace(b, KyGePlaneSurface(KyGeFrame({1e308, 0, 0}, {0, 0, 1}, {1, 0, 0}),
+                                         {{0, 1e308}, {0, 1}}));
+         },
+         InvalidInput, 1},
+        {"an empty spline within bounds",
+         [](B b) { addFace(b, KyGeExternalBoundedSurface(KyGeNurbSurface())); }, InvalidInput, 1},
         {"no copy", [](B b) { addFace(b, Unrepeatable()); }, CannotBeWritten, 1},
     };
     for (const auto& [what, describe, code, instancesLeft] : cases) {
@@ -321,12 +457,84 @@ TEST_F(Builder, EachFailureHasItsCodeAndLeavesWhatWasWritten) {
         EXPECT_THAT([&] { failing.finish(); }, FailsWith(code));
         EXPECT_EQ(target->instanceCount(), instancesLeft);
         EXPECT_FALSE(failing.isResultAvailable());
+        EXPECT_NO_THROW(KyDAI::saveModel(*target, "failed.ifc"));
+        EXPECT_THAT(unsoundRecords(SavedFile("failed.ifc")), IsEmpty());
         for (const KyDAI::ApplicationInstance* instance : target->instances()) {
             const auto& entity = dynamic_cast<const KyIfcEntity&>(*instance);
             const bool hasNoPlace =
                 entity.type() == KyIfcEntityType::IfcCartesianPoint && !cartesianPointOf(entity);
             EXPECT_FALSE(hasNoPlace) << "#" << entity.id().number();
         }
+    }
+}
+
+// Bodies close to those refused above, each a face of one loop.
+TEST_F(Builder, SmallLargeAndClosedEdgesAreWrittenHeadToTail) {
+    using B = KyIBrepBuilder&;
+    using Points = std::vector<KyGePoint3d>;
+    const auto polygon = [](B b, const Points& corners, const KyGeSurface& surface = kSquare) {
+        const BrepId loop = b.addLoop(addFace(b, surface));
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const KyGeLineSeg3d side(corners[i], corners[(i + 1) % corners.size()]);
+            b.addCoedge(loop, b.addEdge(&side));
+        }
+    };
+    const KyGeNurbSurface creased(
+        2, 2, KyGeKnotVector(KyArray<double>{0, 0, 0, .5, .5, 1, 1, 1}),
+        KyGeKnotVector(KyArray<double>{0, 0, 0, 1, 1, 1}), [] {
+            KyArray<KyGePoint3d> points;
+            for (int i = 0; i < 15; ++i)
+                points.push_back({i / 3 * 0.25, i % 3 * 0.5, i % 2 * 0.1});
+            return points;
+        }());
+    const struct {
+        const char* what;
+        std::function<void(B)> describe;
+    } cases[] = {
+        {"a unit triangle",
+         [&](B b) {
+             polygon(b, {{}, {1, 0, 0}, {0, 1, 0}});
+         }},
+        {"a triangle with a side of 1e-7",
+         [&](B b) {
+             polygon(b, {{}, {1e-7, 0, 0}, {0, 1, 0}});
+         }},
+        {"a triangle of 1e300",
+         [&](B b) {
+             polygon(b, {{}, {1e300, 0, 0}, {0, 1e300, 0}});
+         }},
+        {"a whole circle", [](B b) { addDisc(b); }},
+        {"a surface with a double inner knot", [&](B b) { addDisc(b, creased); }},
+        {"a pie slice of 0.5 radians",
+         [](B b) {
+             const KyGeEllipArc3d arc(kFlat, 1, 1, 0, 0.5);
+             const KyGeLineSeg3d out({}, arc.pointAt(0)), back(arc.pointAt(0.5), {});
+             const BrepId loop = b.addLoop(addFace(b));
+             b.addCoedge(loop, b.addEdge(&out));
+             b.addCoedge(loop, b.addEdge(&arc));
+             b.addCoedge(loop, b.addEdge(&back));
+         }},
+        // The second edge ends at the first vertex; the third starts within the validator's
+        // tolerance of that end, but not within the builder's of the first vertex.
+        {"ends that a loop joins across the tolerance",
+         [](B b) {
+             const KyGeLineSeg3d sides[] = {
+                 {{}, {0, 1, 0}}, {{0, 1, 0}, {0.99999e-8, 0, 0}}, {{1.00004e-8, 0, 0}, {}}};
+             const BrepId loop = b.addLoop(addFace(b));
+             for (const KyGeLineSeg3d& side : sides)
+                 b.addCoedge(loop, b.addEdge(&side));
+         }},
+    };
+    for (const auto& [what, describe] : cases) {
+        SCOPED_TRACE(what);
+        const KyDAI::ModelPtr target = newModel();
+        KyShellwright own(BrepType::Sheet, target);
+        describe(own);
+        EXPECT_TRUE(own.finish());
+        KyDAI::saveModel(*target, "near.ifc");
+        const SavedFile file("near.ifc");
+        EXPECT_THAT(unsoundRecords(file), IsEmpty());
+        EXPECT_THAT(loopsNotHeadToTail(file), IsEmpty());
     }
 }
 

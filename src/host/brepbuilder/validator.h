@@ -20,6 +20,9 @@ public:
     // edges. Throws only when memory runs out.
     virtual void validate();
 
+    // How far apart two ends may lie that it counts as joined.
+    const KyGeTol& tolerance() const { return m_tolerance; }
+
 private:
     void checkCurves(KyArray<BrepFinding>& findings) const;
     void checkLoops(KyArray<BrepFinding>& findings) const;

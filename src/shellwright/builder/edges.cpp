@@ -1,5 +1,9 @@
 // How the builder writes points, vertices and edge curves.
 
+#include <algorithm>
+#include <numeric>
+#include <span>
+
 #include "host/ge/ellipse_arc.h"
 #include "host/ge/line.h"
 #include "host/ge/polyline.h"
@@ -9,8 +13,48 @@
 #include "shellwright/builder/shellwright.h"
 
 namespace KyIfc {
+namespace {
 
 using Attribute = KyIfcAttribute;
+
+// Whether the curve comes back to where it starts: only such a curve may begin and end at one
+// vertex, which is how a file says that it is closed.
+bool closesOnItself(const KyGeCurve3d& curve) {
+    switch (curve.type()) {
+    case KyGe::EntityId::EllipseArc: return static_cast<const KyGeEllipArc3d&>(curve).isWhole();
+    case KyGe::EntityId::Polyline: {
+        const auto& polyline = static_cast<const KyGePolyline3d&>(curve);
+        return polyline.fitPointAt(0) == polyline.fitPointAt(polyline.numFitPoints() - 1);
+    }
+    default: return false;
+    }
+}
+
+// Sets of edge ends, joined a pair at a time.
+class EndSets {
+public:
+    explicit EndSets(std::size_t count) : m_parent(count) {
+        std::iota(m_parent.begin(), m_parent.end(), 0u);
+    }
+
+    unsigned root(unsigned end) {
+        while (m_parent[end] != end)
+            end = m_parent[end] = m_parent[m_parent[end]];
+        return end;
+    }
+
+    void join(unsigned a, unsigned b) { m_parent[root(a)] = root(b); }
+
+private:
+    KyVector<unsigned> m_parent;
+};
+
+// The place of an end of an edge in the list of all ends: each edge's start, then its end.
+unsigned endOf(BrepId edge, bool isEnd) {
+    return 2 * edge + (isEnd ? 1 : 0);
+}
+
+} // namespace
 
 // A coordinate that is not finite would be saved as unset, and the point would have no place.
 KyDAIObjectId KyShellwright::createPoint(const KyGePoint3d& point) {
@@ -20,35 +64,113 @@ KyDAIObjectId KyShellwright::createPoint(const KyGePoint3d& point) {
     return NewEntity(*model, "ifccartesianpoint").put("coordinates", coordinates).append();
 }
 
+// Ratios that are not finite, or all zero, give no direction: those of a segment whose length
+// overflows, or that is too short to have a way.
 KyDAIObjectId KyShellwright::createVector(const KyGePoint3d& ratios) {
+    if (!ratios.isFinite() || ratios == KyGePoint3d{})
+        throw KyError(KyResult::InvalidInput);
     const KyArray<double> components{ratios.x, ratios.y, ratios.z};
     return NewEntity(*model, "ifcdirection").put("directionratios", components).append();
 }
 
 void KyShellwright::generateVerticesPoints(KyArray<KyGePoint3d>& points) {
     const std::size_t most = points.size() + std::size_t{2} * arrBldEdges().size();
-    m_vertexIndex = std::make_unique<PointIndex>(vertexTolerance, most);
+    PointIndex index(vertexTolerance, most);
     for (const KyGePoint3d& point : std::as_const(points))
-        m_vertexIndex->add(point);
+        index.add(point);
 
+    m_endVertices.clear();
+    m_endVertices.reserve(std::size_t{2} * arrBldEdges().size());
     for (const BldEdge& edge : arrBldEdges()) {
         KyGePoint3d start, end;
         edge.getCurve()->hasStartPoint(start);
         edge.getCurve()->hasEndPoint(end);
         for (const KyGePoint3d& point : {start, end}) {
-            if (!m_vertexIndex->findFirst(point)) {
-                m_vertexIndex->add(point);
+            std::optional<unsigned> vertex = index.findFirst(point);
+            if (!vertex) {
+                vertex = static_cast<unsigned>(points.size());
+                index.add(point);
                 points.push_back(point);
             }
+            m_endVertices.push_back(*vertex);
         }
     }
 }
 
-KyDAIObjectId KyShellwright::findIfcVertex(const KyGePoint3d& point) const {
-    const std::optional<unsigned> index = m_vertexIndex->findFirst(point);
-    if (!index)
-        throw KyError(KyResult::NoVertexAtPoint);
-    return KyDAIObjectId(vertexEntities.at(*index)->stub());
+// A loop joins the end of each coedge to the start of the next. Ends that are one vertex, or that
+// the validator counts as joined, stay one: the first of their vertices within the tolerance of
+// every end that it is to stand for. Most often they are one already, and nothing changes.
+void KyShellwright::joinEnds() {
+    const KyArray<BldEdge>& edges = arrBldEdges();
+    const auto pointOf = [&](unsigned end, KyGePoint3d& point) {
+        const KyGeCurve3d& curve = *edges[end / 2].getCurve();
+        return end % 2 == 0 ? curve.hasStartPoint(point) : curve.hasEndPoint(point);
+    };
+    const auto forEachJoint = [&](const auto& visit) {
+        for (BrepId id = 0; isValidLoopId(id); ++id) {
+            const BldLoop& loop = *getLoop(id);
+            const KyArray<BrepId>& coedges = loop.getArrCoedges();
+            for (unsigned position = 0; position < coedges.size(); ++position) {
+                const unsigned next = (position + 1) % coedges.size();
+                if (coedges[position] >= edges.size() || coedges[next] >= edges.size())
+                    continue; // Refused when the loop is written.
+                const unsigned end = endOf(coedges[position], !loop.isReversedCoedge(position));
+                const unsigned start = endOf(coedges[next], loop.isReversedCoedge(next));
+                KyGePoint3d endPoint, startPoint;
+                if (pointOf(end, endPoint) && pointOf(start, startPoint))
+                    visit(end, start, endPoint.isEqualTo(startPoint, validator.tolerance()));
+            }
+        }
+    };
+
+    bool isAnyApart = false;
+    forEachJoint([&](unsigned end, unsigned start, bool isJoined) {
+        isAnyApart |= isJoined && m_endVertices[end] != m_endVertices[start];
+    });
+    if (!isAnyApart)
+        return;
+    EndSets sets(m_endVertices.size());
+    forEachJoint([&](unsigned end, unsigned start, bool isJoined) {
+        if (isJoined || m_endVertices[end] == m_endVertices[start])
+            sets.join(end, start);
+    });
+
+    KyVector<std::pair<unsigned, unsigned>> members; // The set of each end, and the end.
+    members.reserve(m_endVertices.size());
+    for (unsigned end = 0; end < m_endVertices.size(); ++end)
+        members.emplace_back(sets.root(end), end);
+    std::ranges::sort(members);
+
+    KyVector<unsigned> candidates;
+    for (auto first = members.begin(); first != members.end();) {
+        const auto last = std::find_if(
+            first, members.end(), [&](const auto& member) { return member.first != first->first; });
+        const std::span set(first, last);
+        first = last;
+
+        candidates.clear();
+        for (const auto& member : set)
+            candidates.push_back(m_endVertices[member.second]);
+        std::ranges::sort(candidates);
+        if (candidates.front() == candidates.back())
+            continue;
+        const auto standsForAll = [&](unsigned vertex) {
+            return std::ranges::all_of(set, [&](const auto& member) {
+                KyGePoint3d point;
+                return pointOf(member.second, point) &&
+                       vertexPoints[vertex].isEqualTo(point, vertexTolerance);
+            });
+        };
+        const auto chosen = std::ranges::find_if(candidates, standsForAll);
+        if (chosen == candidates.end())
+            throw KyError(KyResult::NoVertexAtPoint);
+        for (const auto& member : set)
+            m_endVertices[member.second] = *chosen;
+    }
+}
+
+KyDAIObjectId KyShellwright::findIfcVertex(unsigned end) const {
+    return KyDAIObjectId(vertexEntities.at(m_endVertices.at(end))->stub());
 }
 
 KyDAIObjectId KyShellwright::createEdge(const BldEdge* edge) {
@@ -65,8 +187,11 @@ KyDAIObjectId KyShellwright::createEdge(const BldEdge* edge) {
     KyGePoint3d start, end;
     if (!curve.hasStartPoint(start) || !curve.hasEndPoint(end))
         throw KyError(KyResult::InvalidInput);
-    return edgeCurve.put(Attribute::EdgeStart, findIfcVertex(start))
-        .put(Attribute::EdgeEnd, findIfcVertex(end))
+    const unsigned first = endOf(static_cast<BrepId>(edge - arrBldEdges().begin()), false);
+    if (m_endVertices.at(first) == m_endVertices.at(first + 1) && !closesOnItself(curve))
+        throw KyError(KyResult::InvalidInput);
+    return edgeCurve.put(Attribute::EdgeStart, findIfcVertex(first))
+        .put(Attribute::EdgeEnd, findIfcVertex(first + 1))
         .put(Attribute::EdgeGeometry, geometry)
         .put(Attribute::SameSense, true)
         .append();
@@ -76,6 +201,8 @@ KyDAIObjectId KyShellwright::createLine(const KyGeCurve3d& curve) {
     const auto& segment = static_cast<const KyGeLineSeg3d&>(curve);
     KyGeInterval interval(1e-12);
     segment.getInterval(interval);
+    if (!std::isfinite(interval.lowerBound()) || !std::isfinite(interval.upperBound()))
+        throw KyError(KyResult::InvalidInput); // No trim could be written, nor the model saved.
 
     const KyGeVector3d direction = segment.direction();
     const KyGeVector3d unit = direction.normal(KyGeContext::gTol);

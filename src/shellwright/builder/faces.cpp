@@ -1,5 +1,7 @@
 // How the builder writes faces and their surfaces.
 
+#include <numeric>
+
 #include "host/ge/external_bounded_surface.h"
 #include "host/ge/nurb_surface.h"
 #include "shellwright/builder/new_entity.h"
@@ -30,12 +32,40 @@ auto rowsOf(const KyArray<T>& values, unsigned rowLength, Convert convert) {
     return rows;
 }
 
-void putKnots(NewEntity& surface, Attribute multiplicitiesAttribute, Attribute knotsAttribute,
-              const KyGeKnotVector& knotVector) {
+// A knot vector as IFC writes it: each distinct knot once, with how often it stands.
+struct DistinctKnots {
     KyArray<double> knots;
     KyArray<int> multiplicities;
-    knotVector.getDistinctKnots(knots, &multiplicities);
-    surface.put(multiplicitiesAttribute, multiplicities).put(knotsAttribute, knots);
+};
+
+// What IFC asks of the knots of a B-spline of `degree` over `count` control points, in the form
+// they are written: two distinct knots at least, rising; no inner knot more often than the degree,
+// no end knot more often than once more; and, in all, as many as the degree and the points need.
+// Knots that the geometry merges within its tolerance can break these even where it takes them.
+DistinctKnots writableKnots(const KyGeKnotVector& knotVector, int degree, int count) {
+    DistinctKnots distinct;
+    knotVector.getDistinctKnots(distinct.knots, &distinct.multiplicities);
+    const KyArray<double>& knots = distinct.knots;
+    const KyArray<int>& multiplicities = distinct.multiplicities;
+    const auto last = static_cast<unsigned>(knots.size()) - 1;
+
+    bool holds =
+        degree >= 1 && knots.size() >= 2 && count > degree &&
+        std::accumulate(multiplicities.begin(), multiplicities.end(), 0) == degree + count + 1;
+    for (unsigned i = 0; holds && i <= last; ++i) {
+        const int most = i == 0 || i == last ? degree + 1 : degree;
+        holds = multiplicities[i] >= 1 && multiplicities[i] <= most &&
+                (i == 0 || knots[i] > knots[i - 1]);
+    }
+    if (!holds)
+        throw KyError(KyResult::CannotBeWritten);
+    return distinct;
+}
+
+void putKnots(NewEntity& surface, Attribute multiplicitiesAttribute, Attribute knotsAttribute,
+              const DistinctKnots& distinct) {
+    surface.put(multiplicitiesAttribute, distinct.multiplicities)
+        .put(knotsAttribute, distinct.knots);
 }
 
 } // namespace
@@ -88,6 +118,8 @@ KyDAIObjectId KyShellwright::createNurbSurface(const KyGeSurface* surface) {
                        knotsU, knotsV);
     if (controlPoints.empty())
         throw KyError(KyResult::CannotBeWritten);
+    const DistinctKnots distinctU = writableKnots(knotsU, degreeU, countU);
+    const DistinctKnots distinctV = writableKnots(knotsV, degreeV, countV);
 
     const bool isRational = !weights.empty();
     const auto newPoint = [this](const KyGePoint3d& point) { return createPoint(point); };
@@ -100,8 +132,8 @@ KyDAIObjectId KyShellwright::createNurbSurface(const KyGeSurface* surface) {
         .put(Attribute::UClosed, logical(nurb.isClosedInU(KyGeContext::gTol)))
         .put(Attribute::VClosed, logical(nurb.isClosedInV(KyGeContext::gTol)))
         .put(Attribute::SelfIntersect, kUnknown);
-    putKnots(spline, Attribute::UMultiplicities, Attribute::UKnots, knotsU);
-    putKnots(spline, Attribute::VMultiplicities, Attribute::VKnots, knotsV);
+    putKnots(spline, Attribute::UMultiplicities, Attribute::UKnots, distinctU);
+    putKnots(spline, Attribute::VMultiplicities, Attribute::VKnots, distinctV);
     spline.put(Attribute::KnotSpec, KyAnsiString("UNSPECIFIED"));
     if (isRational)
         spline.put(Attribute::WeightsData, rowsOf(weights, countV, [](double w) { return w; }));

@@ -6,7 +6,6 @@
 #include "host/root/rx_class.h"
 #include "host/sdai/model/repository.h"
 #include "shellwright/builder/new_entity.h"
-#include "shellwright/builder/point_index.h"
 
 namespace KyIfc {
 namespace {
@@ -87,6 +86,7 @@ void KyShellwright::chooseModel() {
 
 void KyShellwright::createVertices() {
     generateVerticesPoints(vertexPoints);
+    joinEnds();
     const KyArray<KyGePoint3d>& points = vertexPoints;
     vertexEntities.resize(points.size());
     for (unsigned i = 0; i < points.size(); ++i) {

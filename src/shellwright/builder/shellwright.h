@@ -2,8 +2,9 @@
 // host/brepbuilder/builder_interface.h for how a body is described to it.
 //
 // Edges may be segments, polylines and ellipse arcs; their ends become the vertices, and ends
-// within 1e-8 of each other are one. Any surface with a bounded envelope will do, and is written
-// as a B-spline surface. All faces, of whichever shell, go into one closed shell.
+// within 1e-8 of each other are one, as are the ends that a loop joins (within 1e-10, where the
+// validator counts them joined). Any surface with a bounded envelope will do, and is written as a
+// B-spline surface. All faces, of whichever shell, go into one closed shell.
 //
 // It holds a reference to its model, which owns whatever is written, and shares the model's thread.
 
@@ -17,8 +18,6 @@
 #include "host/umbrane/ifc_file.h"
 
 namespace KyIfc {
-
-class PointIndex;
 
 class KY_EXPORT KyShellwrightValidator : public BrepBuilderValidator {
 public:
@@ -45,13 +44,19 @@ public:
     //
     //   NoModel           it has no model, and no schema module is loaded
     //   InvalidInput      the model is not open read-write or knows no IfcAdvancedBrep; there is
-    //                     no shell; a curve has no ends; a point of a polyline is not finite; an
+    //                     no shell; a curve has no ends; a point of a polyline is not finite; a
+    //                     segment's direction or its length overflows, or it is too short to
+    //                     have a way; a segment, an arc short of its whole ellipse or a polyline
+    //                     that does not come back to its first point starts and ends at one
+    //                     vertex; the geometry refuses the NURBS form of a surface, as that of a
+    //                     plane whose corner overflows or of a bounded empty NURBS surface; an
     //                     instance refuses a value
     //   EmptyList         a loop has no coedges, a face no loops, or there is no face
     //   WrongKind         an edge has another kind of curve
-    //   CannotBeWritten   a surface cannot be had as a NURBS surface, or the model makes no
-    //                     IfcAdvancedBrep
-    //   NoVertexAtPoint   a curve ends at no finite point
+    //   CannotBeWritten   a surface cannot be had as a NURBS surface, or its knots, as written,
+    //                     break IFC's rules for a B-spline; or the model makes no IfcAdvancedBrep
+    //   NoVertexAtPoint   a curve ends at no finite point; no one vertex lies within 1e-8 of every
+    //                     end that loops join to one another
     //   NotCreated        the model's schema lacks one of the other entities
     //
     // and KyError_NotThatKindOfClass for a model whose instances are not IFC entities.
@@ -67,7 +72,8 @@ private:
     KyDAIObjectId createPoint(const KyGePoint3d& point);
     KyDAIObjectId createVector(const KyGePoint3d& ratios);
     void generateVerticesPoints(KyArray<KyGePoint3d>& points);
-    KyDAIObjectId findIfcVertex(const KyGePoint3d& point) const;
+    void joinEnds();
+    KyDAIObjectId findIfcVertex(unsigned end) const;
     KyDAIObjectId createEdge(const BldEdge* edge);
     KyDAIObjectId createLine(const KyGeCurve3d& curve);
     KyDAIObjectId createEllipse(const KyGeCurve3d& curve);
@@ -83,7 +89,7 @@ private:
     KyArray<KyIfcEntityPtr> vertexEntities; // One for each of vertexPoints.
     KyArray<KyGePoint3d> vertexPoints;
     KyGeTol vertexTolerance{1e-8, 1e-8};
-    std::unique_ptr<PointIndex> m_vertexIndex; // Of vertexPoints; each `finish` makes it anew.
+    KyVector<unsigned> m_endVertices; // Of each collected edge, at its start and at its end.
 };
 
 } // namespace KyIfc
