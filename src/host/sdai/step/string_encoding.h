@@ -23,7 +23,8 @@ constexpr bool isHexadecimalDigit(char byte) {
 // UTF-8 if they all are and Latin-1 otherwise, and half a surrogate pair is kept as it is.
 void decodeString(std::string_view encoded, KyTextBuffer<char>& text);
 
-// Appends `text` in plain ASCII. A byte that is not UTF-8 is taken for Latin-1.
+// Appends `text` in plain ASCII. A byte that is not UTF-8 is taken for Latin-1, and so are those of
+// an encoded surrogate: no \X2\ group holds a surrogate.
 void encodeString(std::string_view text, KyTextBuffer<char>& encoded);
 
 } // namespace KyDAI
