@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "express/names.h"
 #include "host/root/errors.h"
@@ -15,7 +16,7 @@ namespace {
 
 constexpr std::size_t kLongestNumber = 32;
 
-[[noreturn]] void refuse(const char* reason) {
+[[noreturn]] void refuse(std::string_view reason) {
     throw KyError(KyResult::InvalidInput, reason);
 }
 
@@ -244,9 +245,17 @@ void RecordWriter::wrDerive(bool comma) {
     wrChar('*');
 }
 
+// A load takes no more than `length` characters, of what it decodes.
 void RecordWriter::wrLimitedString(const char* text, int length, bool, bool comma) {
     startParameter(comma);
-    wrString({text, strnlen(text, static_cast<std::size_t>(length))});
+    const auto limit = static_cast<std::size_t>(length);
+    const std::string_view limited(text, strnlen(text, limit));
+    const auto isAscii = [](char byte) { return static_cast<unsigned char>(byte) < 0x80; };
+    if (!std::ranges::all_of(limited, isAscii) && decodedLength(limited) > limit) {
+        refuse("a text that would load as more than " + std::to_string(length) +
+               " characters cannot be written");
+    }
+    wrString(limited);
 }
 
 } // namespace KyDAI

@@ -164,4 +164,14 @@ void encodeString(std::string_view text, KyTextBuffer<char>& encoded) {
     continueIn(nullptr);
 }
 
+std::size_t decodedLength(std::string_view text) {
+    std::size_t length = text.size();
+    while (!text.empty()) {
+        const std::optional<Decoded> next = utf8Character(text);
+        length += !next;
+        text.remove_prefix(next ? next->length : 1);
+    }
+    return length;
+}
+
 } // namespace KyDAI

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "host/root/unicode.h"
@@ -26,5 +27,9 @@ void decodeString(std::string_view encoded, KyTextBuffer<char>& text);
 // Appends `text` in plain ASCII. A byte that is not UTF-8 is taken for Latin-1, and so are those of
 // an encoded surrogate: no \X2\ group holds a surrogate.
 void encodeString(std::string_view text, KyTextBuffer<char>& encoded);
+
+// The length of what decodeString gives back for what encodeString makes of `text`: longer than
+// `text` by one for each byte that is taken for Latin-1.
+std::size_t decodedLength(std::string_view text);
 
 } // namespace KyDAI

@@ -31,6 +31,7 @@ TEST_F(Loader, GivesBackWhatIsWrittenAsItWouldBeSaved) {
              "#0=IFCVERTEX();\n#9223372036854775807=IFCVERTEXPOINT(#0);",
              "#1=IFCWALL($,$,$,$,$,$,$,$,$);",
              "#1=IFCWALL('',#1,'','$','*',$,$,$,.SHEAR.);",
+             "#1=IFCGROUP('0123456789\\X2\\00E900E900E900E900E900E9\\X0\\',$,$,$,$);",
              "#1=IFCCARTESIANPOINT(());\n#2=IFCCARTESIANPOINT((1.,2.,$,4.));\n#3=IFCDIRECTION($);",
              "#1=IFCDIMENSIONALEXPONENTS(-2147483648,2147483646,0,-1,1000000000,999999999,$);",
              "#1=IFCMATERIALLAYERWITHOFFSETS($,$,.U.,$,$,$,$,$,($,2.));",

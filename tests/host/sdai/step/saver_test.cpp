@@ -73,7 +73,8 @@ TEST_F(Saver, WritesTheOperatorOfAMirroredProfileAsDerivedWhateverItHolds) {
 }
 
 TEST_F(Saver, RefusesWhatNoFileCanHoldAndKeepsTheOldFile) {
-    const std::string file = fileWith("#1=IFCVECTOR($,$);#2=IFCBLOBTEXTURE($,$,$,$,$,$,$);");
+    const std::string file =
+        fileWith("#1=IFCVECTOR($,$);#2=IFCBLOBTEXTURE($,$,$,$,$,$,$);#3=IFCGROUP('',$,$,$,$);");
     const KyDAI::ModelPtr other = load(file);
     const struct {
         int number;
@@ -87,6 +88,11 @@ TEST_F(Saver, RefusesWhatNoFileCanHoldAndKeepsTheOldFile) {
          "#1 IfcVector.Orientation: a reference into another model cannot be written"},
         {2, "rastercode", KyAnsiString("0\");"),
          "#2 IfcBlobTexture.RasterCode: a BINARY that is not hexadecimal cannot be written"},
+        // Saved as Latin-1, a byte that is not UTF-8 comes back as two.
+        {3, "globalid", KyAnsiString("012345678901234567890\xC3"),
+         "#3 IfcGroup.GlobalId: a text that would load as more than 22 characters cannot be written"},
+        {3, "globalid", KyAnsiString(std::string(22, '\xE9')),
+         "#3 IfcGroup.GlobalId: a text that would load as more than 22 characters cannot be written"},
     };
     for (const auto& each : cases) {
         const KyDAI::ModelPtr model = load(file);
