@@ -181,6 +181,8 @@ void RecordWriter::wrBinary(const KyAnsiString& digits) {
         return wrChar('$');
     if (!std::ranges::all_of(digits.view(), isHexadecimalDigit))
         refuse("a BINARY that is not hexadecimal cannot be written");
+    if (digits.isEmpty() || !isUnusedBitCount(digits.view()[0]))
+        refuse("a BINARY that does not start with the count of its unused bits cannot be written");
     wrChar('"');
     for (const char digit : digits.view())
         wrChar(express::toUpper(digit));

@@ -2,8 +2,8 @@
 //
 // An unset value is written as `$` whether or not the attribute is optional, and so is a reference
 // to an erased instance. What no file can hold throws KyError (InvalidInput): an infinite REAL, a
-// BINARY that is not hexadecimal, a select without a type name, a reference into another model, a
-// GlobalId that would load as too long.
+// BINARY that is not the count of its unused bits (0 to 3) and then hexadecimal digits, a select
+// without a type name, a reference into another model, a GlobalId that would load as too long.
 // `comma` is false for the first parameter of a record.
 
 #pragma once

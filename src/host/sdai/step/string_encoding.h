@@ -19,6 +19,12 @@ constexpr bool isHexadecimalDigit(char byte) {
            (byte >= 'a' && byte <= 'f');
 }
 
+// A BINARY starts with the count of the unused bits at the start of its first digit, 0 to 3. The
+// empty one is "0".
+constexpr bool isUnusedBitCount(char byte) {
+    return byte >= '0' && byte <= '3';
+}
+
 // Appends the text that `encoded` stands for; its doubled apostrophes have been undone. Nothing is
 // ever refused or lost: a backslash that starts no encoding is a backslash, bytes beyond ASCII are
 // UTF-8 if they all are and Latin-1 otherwise, and half a surrogate pair is kept as it is.

@@ -44,6 +44,7 @@ TEST_F(Loader, GivesBackWhatIsWrittenAsItWouldBeSaved) {
              "#1=IFCPRESENTATIONSTYLEASSIGNMENT((#1,IFCNULLSTYLE(.NULL.)));",
              "#1=IFCPIXELTEXTURE($,$,$,$,('0F'),$,$,$,(\"0FF\",\"000\"));",
              "#1=IFCBLOBTEXTURE($,$,$,$,$,'0F',\"0F\");",
+             "#1=IFCPIXELTEXTURE($,$,$,$,$,$,$,$,(\"0\",\"3A\"));",
              "#1=IFCMIRROREDPROFILEDEF(.AREA.,$,#1,*,$);\n#2=IFCDERIVEDPROFILEDEF($,$,#1,$,$);",
              "#1=IFCTRIANGULATEDFACESET($,$,$,((1,2,3),(),(1,1)),$);",
              "#1=IFCPOLYLINE((#3,#2,#3));\n#2=IFCVERTEX();\n#3=IFCVERTEX();",
@@ -149,6 +150,9 @@ TEST_F(Loader, RefusesBadRecords) {
         {"#1=IFCDIRECTION((-.5));", "6: #1 IfcDirection.DirectionRatios: a malformed number"},
         {"#1=IFCTABLEROW($,.T);", "6: #1 IfcTableRow.IsHeading: a malformed enumeration item"},
         {"#1=IFCTABLEROW((IFCBINARY(\"0G\")),$);", "6: #1 IfcTableRow.RowCells: a malformed binary"},
+        {"#1=IFCTABLEROW((IFCBINARY(\"\")),$);", "6: #1 IfcTableRow.RowCells: a malformed binary"},
+        {"#1=IFCBLOBTEXTURE($,$,$,$,$,$,\"4F\");", "6: #1 IfcBlobTexture.RasterCode: a malformed binary"},
+        {"#1=IFCPIXELTEXTURE($,$,$,$,$,$,$,$,(\"0F\",\n\"\"));", "7: #1 IfcPixelTexture.Pixel: a malformed binary"},
         {"/* a\nb */#1=IFCMATERIAL('c\nd',1,$);", "8: #1 IfcMaterial.Description: expected a string, found a number"},
 
         {"#1=IFCEDGE(*,$);", "6: #1 IfcEdge.EdgeStart: expected an instance name, found '*'"},

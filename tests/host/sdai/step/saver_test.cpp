@@ -29,6 +29,10 @@ KyDAI::ApplicationInstance& instance(const KyDAI::ModelPtr& model, int number) {
     return *model->findInstance(number).instance();
 }
 
+KyDAI::Select* valueOf(KyDAI::ApplicationInstance& instance, const char* attribute) {
+    return *instance.getAttr(attribute).getIf<KyDAI::Select*>();
+}
+
 TEST_F(Saver, NamesThePublishedSchemaInANewFileUnlessItWasMadeAsIfc4) {
     const auto newFile = [](const char* schema) {
         return save(*KyDAI::Model::createObject("new", schema));
@@ -73,9 +77,12 @@ TEST_F(Saver, WritesTheOperatorOfAMirroredProfileAsDerivedWhateverItHolds) {
 }
 
 TEST_F(Saver, RefusesWhatNoFileCanHoldAndKeepsTheOldFile) {
-    const std::string file =
-        fileWith("#1=IFCVECTOR($,$);#2=IFCBLOBTEXTURE($,$,$,$,$,$,$);#3=IFCGROUP('',$,$,$,$);");
+    const std::string file = fileWith(
+        "#1=IFCVECTOR($,$);#2=IFCBLOBTEXTURE($,$,$,$,$,$,$);#3=IFCGROUP('',$,$,$,$);"
+        "#4=IFCPIXELTEXTURE($,$,$,$,$,$,$,$,$);#5=IFCPROPERTYSINGLEVALUE('p',$,IFCBINARY(\"0F\"),$);");
     const KyDAI::ModelPtr other = load(file);
+    KyDAI::Select emptyBinary = *valueOf(instance(other, 5), "nominalvalue");
+    ASSERT_TRUE(emptyBinary.setString(""));
     const struct {
         int number;
         const char* attribute;
@@ -88,6 +95,18 @@ TEST_F(Saver, RefusesWhatNoFileCanHoldAndKeepsTheOldFile) {
          "#1 IfcVector.Orientation: a reference into another model cannot be written"},
         {2, "rastercode", KyAnsiString("0\");"),
          "#2 IfcBlobTexture.RasterCode: a BINARY that is not hexadecimal cannot be written"},
+        {2, "rastercode", KyAnsiString(""),
+         "#2 IfcBlobTexture.RasterCode: a BINARY that does not start with the count of its unused "
+         "bits cannot be written"},
+        {2, "rastercode", KyAnsiString("4F"),
+         "#2 IfcBlobTexture.RasterCode: a BINARY that does not start with the count of its unused "
+         "bits cannot be written"},
+        {4, "pixel", KyArray<KyAnsiString>{"0F", ""},
+         "#4 IfcPixelTexture.Pixel: a BINARY that does not start with the count of its unused bits "
+         "cannot be written"},
+        {5, "nominalvalue", emptyBinary,
+         "#5 IfcPropertySingleValue.NominalValue: a BINARY that does not start with the count of "
+         "its unused bits cannot be written"},
         // Saved as Latin-1, a byte that is not UTF-8 comes back as two.
         {3, "globalid", KyAnsiString("012345678901234567890\xC3"),
          "#3 IfcGroup.GlobalId: a text that would load as more than 22 characters cannot be written"},
