@@ -8,6 +8,8 @@
 
 #include "express/names.h"
 #include "host/root/errors.h"
+#include "host/sdai/dictionary/enumeration_type.h"
+#include "host/sdai/dictionary/select_type.h"
 #include "host/sdai/step/piece_size.h"
 #include "host/sdai/step/string_encoding.h"
 
@@ -120,10 +122,14 @@ void RecordWriter::wrPrimitive(KyDAIObjectId value) {
 
 void RecordWriter::wrPrimitive(const Select& value) {
     const ValueKind kind = value.kind();
-    if (kind == ValueKind::None || kind == ValueKind::Reference)
+    if (kind == ValueKind::None || kind == ValueKind::Reference) {
+        if (kind == ValueKind::Reference)
+            checkAdmitted(value);
         return wrPrimitive(value.getHandle());
+    }
     if (value.memberType()->keyword.isEmpty())
         refuse("a select whose value has no type name cannot be written");
+    checkAdmitted(value);
 
     wrText(value.memberType()->keyword);
     wrChar('(');
@@ -139,6 +145,29 @@ void RecordWriter::wrPrimitive(const Select& value) {
         }
     });
     wrChar(')');
+}
+
+// A select of the attribute's own type has taken only what that type admits. Any other may hold
+// anything, whose type name would be written as it stands.
+void RecordWriter::checkAdmitted(const Select& value) const {
+    const Entity::Parameter* parameter = m_position.parameter();
+    const SelectType* type = parameter ? parameter->attribute->selectType() : nullptr;
+    if (!type || value.getSchemaType() == type) [[likely]]
+        return;
+
+    if (value.kind() == ValueKind::Reference) {
+        if (!type->hasEntityMembers() && !isUnset(value.getHandle()))
+            refuse("a reference in a select that admits no entity cannot be written");
+        return;
+    }
+    const SelectType::Member* member = type->findMember(value.memberType()->keyword);
+    if (!member)
+        refuse("a typed value whose type the select does not admit cannot be written");
+    if (member->type != value.memberType())
+        refuse("a typed value that is not of its type's kind cannot be written");
+    const KyAnsiString item = value.getString();
+    if (member->enumeration && !isUnset(item) && !member->enumeration->findItem(item))
+        refuse("an item that its enumeration does not have cannot be written");
 }
 
 template <class T>

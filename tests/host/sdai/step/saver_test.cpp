@@ -33,6 +33,27 @@ KyDAI::Select* valueOf(KyDAI::ApplicationInstance& instance, const char* attribu
     return *instance.getAttr(attribute).getIf<KyDAI::Select*>();
 }
 
+// A select of no schema type takes any type name and any value.
+template <class Set>
+KyDAI::Select untyped(const char* typeName, Set set) {
+    KyDAI::Select value;
+    EXPECT_TRUE(value.underlyingTypeName(KyAnsiString(typeName)));
+    EXPECT_TRUE(set(value));
+    return value;
+}
+
+// What generic access refuses, a client's code can still put into the member: a select, or the
+// first of a list of them.
+void putIntoMember(const KyRxValue& member, const KyDAI::Select& value) {
+    KyDAI::Aggr* list = nullptr;
+    if (KyDAI::Select* const* select = member.getIf<KyDAI::Select*>())
+        **select = value;
+    else if (member >> list && list)
+        list->putByIndex(0, value);
+    else
+        ADD_FAILURE() << "the member holds no select";
+}
+
 TEST_F(Saver, NamesThePublishedSchemaInANewFileUnlessItWasMadeAsIfc4) {
     const auto newFile = [](const char* schema) {
         return save(*KyDAI::Model::createObject("new", schema));
@@ -79,10 +100,18 @@ TEST_F(Saver, WritesTheOperatorOfAMirroredProfileAsDerivedWhateverItHolds) {
 TEST_F(Saver, RefusesWhatNoFileCanHoldAndKeepsTheOldFile) {
     const std::string file = fileWith(
         "#1=IFCVECTOR($,$);#2=IFCBLOBTEXTURE($,$,$,$,$,$,$);#3=IFCGROUP('',$,$,$,$);"
-        "#4=IFCPIXELTEXTURE($,$,$,$,$,$,$,$,$);#5=IFCPROPERTYSINGLEVALUE('p',$,IFCBINARY(\"0F\"),$);");
+        "#4=IFCPIXELTEXTURE($,$,$,$,$,$,$,$,$);#5=IFCPROPERTYSINGLEVALUE('p',$,IFCBINARY(\"0F\"),$);"
+        "#6=IFCTABLEROW((IFCLABEL('a')),$);#7=IFCIMPACTPROTECTIONDEVICE('',$,$,$,$,$,$,$,$);"
+        "#8=IFCINDEXEDPOLYCURVE($,(IFCLINEINDEX((1,2))),.F.);");
     const KyDAI::ModelPtr other = load(file);
     KyDAI::Select emptyBinary = *valueOf(instance(other, 5), "nominalvalue");
     ASSERT_TRUE(emptyBinary.setString(""));
+    KyDAI::Aggr* segments = nullptr;
+    ASSERT_TRUE(instance(other, 8).getAttr("segments") >> segments);
+    const KyDAI::Select lineIndex = segments->getByIndex<KyDAI::Select>(0);
+    const auto label = [](KyDAI::Select& value) { return value.setString("b"); };
+    const std::string notAdmitted =
+        "a typed value whose type the select does not admit cannot be written";
     const struct {
         int number;
         const char* attribute;
@@ -107,6 +136,23 @@ TEST_F(Saver, RefusesWhatNoFileCanHoldAndKeepsTheOldFile) {
         {5, "nominalvalue", emptyBinary,
          "#5 IfcPropertySingleValue.NominalValue: a BINARY that does not start with the count of "
          "its unused bits cannot be written"},
+        {5, "nominalvalue",
+         untyped("IfcLabel('a'),$);\n#99=IfcWall('',$,'x',$,$,$,$,$,$);\n"
+                 "#98=IfcPropertySingleValue('q',$,IfcLabel",
+                 label),
+         "#5 IfcPropertySingleValue.NominalValue: " + notAdmitted},
+        {5, "nominalvalue", untyped("my label", label),
+         "#5 IfcPropertySingleValue.NominalValue: " + notAdmitted},
+        {6, "rowcells", lineIndex, "#6 IfcTableRow.RowCells: " + notAdmitted},
+        {5, "nominalvalue",
+         untyped("IfcLabel", [](KyDAI::Select& value) { return value.setInt32(5); }),
+         "#5 IfcPropertySingleValue.NominalValue: a typed value that is not of its type's kind "
+         "cannot be written"},
+        {7, "predefinedtype",
+         untyped("IfcVibrationDamperTypeEnum",
+                 [](KyDAI::Select& value) { return value.setEnumeration("a b"); }),
+         "#7 IfcImpactProtectionDevice.PredefinedType: an item that its enumeration does not have "
+         "cannot be written"},
         // Saved as Latin-1, a byte that is not UTF-8 comes back as two.
         {3, "globalid", KyAnsiString("012345678901234567890\xC3"),
          "#3 IfcGroup.GlobalId: a text that would load as more than 22 characters cannot be written"},
@@ -115,10 +161,23 @@ TEST_F(Saver, RefusesWhatNoFileCanHoldAndKeepsTheOldFile) {
     };
     for (const auto& each : cases) {
         const KyDAI::ModelPtr model = load(file);
-        ASSERT_TRUE(instance(model, each.number).putAttr(each.attribute, each.value));
+        KyDAI::ApplicationInstance& target = instance(model, each.number);
+        if (!target.putAttr(each.attribute, each.value)) {
+            const auto* select = each.value.getIf<KyDAI::Select>();
+            ASSERT_TRUE(select) << each.message;
+            putIntoMember(target.getAttr(each.attribute), *select);
+        }
         EXPECT_THAT([&] { KyDAI::saveModel(*model, m_file); },
                     FailsSaying(KyResult::InvalidInput, "saved/model.ifc: " + each.message));
     }
+
+    // A reference into the same model, in a select that admits no entity.
+    *valueOf(instance(other, 5), "nominalvalue") =
+        untyped("", [&](KyDAI::Select& value) { return value.setHandle(other->findInstance(1)); });
+    EXPECT_THAT([&] { KyDAI::saveModel(*other, m_file); },
+                FailsSaying(KyResult::InvalidInput,
+                            "saved/model.ifc: #5 IfcPropertySingleValue.NominalValue: a reference "
+                            "in a select that admits no entity cannot be written"));
 
     other->setMode(SdaiAccessMode::Undefined);
     EXPECT_THROW(KyDAI::saveModel(*other, m_file), KyDAI::DaiException);
