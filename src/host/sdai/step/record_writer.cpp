@@ -170,6 +170,20 @@ void RecordWriter::checkAdmitted(const Select& value) const {
         refuse("an item that its enumeration does not have cannot be written");
 }
 
+// An attribute's member holds an item of its own enumeration, whose text is found by its address,
+// unless it has been given the value of another enumeration.
+void RecordWriter::checkItem(std::string_view item) const {
+    const Entity::Parameter* parameter = m_position.parameter();
+    const EnumerationType* type = parameter ? parameter->attribute->enumerationType() : nullptr;
+    if (!type || item == unsetAnsiString().view())
+        return;
+    const auto isThat = [&](const KyAnsiString& each) { return each.c_str() == item.data(); };
+    if (std::ranges::any_of(type->items(), isThat)) [[likely]]
+        return;
+    if (!type->findItem(item))
+        refuse("an item that its enumeration does not have cannot be written");
+}
+
 template <class T>
 void RecordWriter::wrElements(const KyArray<T>& elements) {
     wrChar('(');
@@ -253,6 +267,7 @@ void RecordWriter::wrKyAnsiString(const KyAnsiString& value, bool, bool comma) {
 
 void RecordWriter::wrEnumerationStr(std::string_view item, bool, bool comma) {
     startParameter(comma);
+    checkItem(item);
     wrItem(item);
 }
 

@@ -87,6 +87,7 @@ private:
     void wrBinary(const KyAnsiString& digits);
     void wrItem(std::string_view item);
     void checkAdmitted(const Select& value) const;
+    void checkItem(std::string_view item) const;
 
     ByteSink m_sink;
     const Model* m_model;

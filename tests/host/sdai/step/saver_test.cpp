@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "host/sdai/dai_exception.h"
+#include "host/sdai/values/enum.h"
 #include "host/sdai/values/select.h"
 #include "step_test.h"
 
@@ -42,16 +43,22 @@ KyDAI::Select untyped(const char* typeName, Set set) {
     return value;
 }
 
-// What generic access refuses, a client's code can still put into the member: a select, or the
-// first of a list of them.
-void putIntoMember(const KyRxValue& member, const KyDAI::Select& value) {
+// What generic access refuses, a client's code can still put into the member: an enumeration, a
+// select, or the first of a list of selects.
+void putIntoMember(const KyRxValue& member, const KyRxValue& value) {
+    KyDAI::Enum* const* item = member.getIf<KyDAI::Enum*>();
+    KyDAI::Enum* const* otherItem = value.getIf<KyDAI::Enum*>();
+    KyDAI::Select* const* select = member.getIf<KyDAI::Select*>();
+    const KyDAI::Select* otherSelect = value.getIf<KyDAI::Select>();
     KyDAI::Aggr* list = nullptr;
-    if (KyDAI::Select* const* select = member.getIf<KyDAI::Select*>())
-        **select = value;
-    else if (member >> list && list)
-        list->putByIndex(0, value);
+    if (item && otherItem)
+        **item = **otherItem;
+    else if (select && otherSelect)
+        **select = *otherSelect;
+    else if (otherSelect && member >> list && list)
+        list->putByIndex(0, *otherSelect);
     else
-        ADD_FAILURE() << "the member holds no select";
+        ADD_FAILURE() << "the value cannot be put into the member";
 }
 
 TEST_F(Saver, NamesThePublishedSchemaInANewFileUnlessItWasMadeAsIfc4) {
@@ -102,7 +109,7 @@ TEST_F(Saver, RefusesWhatNoFileCanHoldAndKeepsTheOldFile) {
         "#1=IFCVECTOR($,$);#2=IFCBLOBTEXTURE($,$,$,$,$,$,$);#3=IFCGROUP('',$,$,$,$);"
         "#4=IFCPIXELTEXTURE($,$,$,$,$,$,$,$,$);#5=IFCPROPERTYSINGLEVALUE('p',$,IFCBINARY(\"0F\"),$);"
         "#6=IFCTABLEROW((IFCLABEL('a')),$);#7=IFCIMPACTPROTECTIONDEVICE('',$,$,$,$,$,$,$,$);"
-        "#8=IFCINDEXEDPOLYCURVE($,(IFCLINEINDEX((1,2))),.F.);");
+        "#8=IFCINDEXEDPOLYCURVE($,(IFCLINEINDEX((1,2))),.F.);#9=IFCSIUNIT(*,.LENGTHUNIT.,$,.METRE.);");
     const KyDAI::ModelPtr other = load(file);
     KyDAI::Select emptyBinary = *valueOf(instance(other, 5), "nominalvalue");
     ASSERT_TRUE(emptyBinary.setString(""));
@@ -153,6 +160,8 @@ TEST_F(Saver, RefusesWhatNoFileCanHoldAndKeepsTheOldFile) {
                  [](KyDAI::Select& value) { return value.setEnumeration("a b"); }),
          "#7 IfcImpactProtectionDevice.PredefinedType: an item that its enumeration does not have "
          "cannot be written"},
+        {9, "unittype", instance(other, 9).getAttr("name"),
+         "#9 IfcSIUnit.UnitType: an item that its enumeration does not have cannot be written"},
         // Saved as Latin-1, a byte that is not UTF-8 comes back as two.
         {3, "globalid", KyAnsiString("012345678901234567890\xC3"),
          "#3 IfcGroup.GlobalId: a text that would load as more than 22 characters cannot be written"},
@@ -162,11 +171,8 @@ TEST_F(Saver, RefusesWhatNoFileCanHoldAndKeepsTheOldFile) {
     for (const auto& each : cases) {
         const KyDAI::ModelPtr model = load(file);
         KyDAI::ApplicationInstance& target = instance(model, each.number);
-        if (!target.putAttr(each.attribute, each.value)) {
-            const auto* select = each.value.getIf<KyDAI::Select>();
-            ASSERT_TRUE(select) << each.message;
-            putIntoMember(target.getAttr(each.attribute), *select);
-        }
+        if (!target.putAttr(each.attribute, each.value))
+            putIntoMember(target.getAttr(each.attribute), each.value);
         EXPECT_THAT([&] { KyDAI::saveModel(*model, m_file); },
                     FailsSaying(KyResult::InvalidInput, "saved/model.ifc: " + each.message));
     }
