@@ -10,6 +10,7 @@
 namespace KyDAI {
 
 class EnumerationType;
+class SelectType;
 
 class KY_EXPORT Attribute : public KyRxObject {
 public:
@@ -24,14 +25,19 @@ public:
     // Null unless the attribute is an enumeration.
     const EnumerationType* enumerationType() const noexcept { return m_enumerationType; }
 
+    // Null unless the attribute, or each of its elements, is a select.
+    const SelectType* selectType() const noexcept { return m_selectType; }
+
 protected:
-    Attribute(std::string_view declaredName, bool isBinary, const EnumerationType* enumerationType);
+    Attribute(std::string_view declaredName, bool isBinary, const EnumerationType* enumerationType,
+              const SelectType* selectType);
 
 private:
     KyAnsiString m_name;
     KyAnsiString m_declaredName;
     bool m_isBinary;
     const EnumerationType* m_enumerationType;
+    const SelectType* m_selectType;
 };
 
 using AttributePtr = KySmartPtr<Attribute>;

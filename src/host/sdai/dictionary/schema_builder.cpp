@@ -81,6 +81,15 @@ private:
         return entry == m_enumerations.end() ? nullptr : entry->second;
     }
 
+    // Of the type or of its elements.
+    const SelectType* selectOf(const TypeRef& declared) const {
+        const TypeRef& type = express::resolved(declared);
+        if (type.element)
+            return selectOf(*type.element);
+        const auto entry = m_selects.find(type.type);
+        return entry == m_selects.end() ? nullptr : entry->second;
+    }
+
     void addEntity(const express::EntityDecl& declared) {
         auto& entities = m_schema->m_entities;
         entities.push_back(KyRxObjectImpl<Entity>::createObject(
@@ -110,6 +119,7 @@ private:
             }
         }
         m_schema->m_types->putAt(type->name(), type);
+        m_selects.emplace(&declared, type.get());
     }
 
     // From `declared` down, so that each entity finds its supertype complete.
@@ -129,7 +139,8 @@ private:
         for (const express::ExplicitAttribute& attribute : declared.explicitAttributes) {
             entity.m_parameters.push_back(
                 {KyRxObjectImpl<Attribute>::createObject(attribute.name, isBinary(attribute.type),
-                                                         enumerationOf(attribute.type)),
+                                                         enumerationOf(attribute.type),
+                                                         selectOf(attribute.type)),
                  false});
         }
         for (const express::InverseAttribute& inverse : declared.inverseAttributes) {
@@ -146,6 +157,7 @@ private:
     const express::Schema& m_declared;
     SchemaPtr m_schema;
     std::unordered_map<const TypeDecl*, const EnumerationType*> m_enumerations;
+    std::unordered_map<const TypeDecl*, const SelectType*> m_selects;
 };
 
 } // namespace KyDAI

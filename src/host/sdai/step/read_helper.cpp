@@ -260,6 +260,8 @@ std::string_view KySpfReadHelper::binary() {
         else if (next != '\n' && next != '\r')
             fail("a malformed binary");
     }
+    if (m_text.empty() || !isUnusedBitCount(m_text[0]))
+        fail("a malformed binary");
     return m_text;
 }
 

@@ -4,9 +4,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "express/names.h"
 #include "host/root/errors.h"
+#include "host/sdai/dictionary/enumeration_type.h"
+#include "host/sdai/dictionary/select_type.h"
 #include "host/sdai/step/piece_size.h"
 #include "host/sdai/step/string_encoding.h"
 
@@ -15,7 +18,7 @@ namespace {
 
 constexpr std::size_t kLongestNumber = 32;
 
-[[noreturn]] void refuse(const char* reason) {
+[[noreturn]] void refuse(std::string_view reason) {
     throw KyError(KyResult::InvalidInput, reason);
 }
 
@@ -119,10 +122,14 @@ void RecordWriter::wrPrimitive(KyDAIObjectId value) {
 
 void RecordWriter::wrPrimitive(const Select& value) {
     const ValueKind kind = value.kind();
-    if (kind == ValueKind::None || kind == ValueKind::Reference)
+    if (kind == ValueKind::None || kind == ValueKind::Reference) {
+        if (kind == ValueKind::Reference)
+            checkAdmitted(value);
         return wrPrimitive(value.getHandle());
+    }
     if (value.memberType()->keyword.isEmpty())
         refuse("a select whose value has no type name cannot be written");
+    checkAdmitted(value);
 
     wrText(value.memberType()->keyword);
     wrChar('(');
@@ -138,6 +145,43 @@ void RecordWriter::wrPrimitive(const Select& value) {
         }
     });
     wrChar(')');
+}
+
+// A select of the attribute's own type has taken only what that type admits. Any other may hold
+// anything, whose type name would be written as it stands.
+void RecordWriter::checkAdmitted(const Select& value) const {
+    const Entity::Parameter* parameter = m_position.parameter();
+    const SelectType* type = parameter ? parameter->attribute->selectType() : nullptr;
+    if (!type || value.getSchemaType() == type) [[likely]]
+        return;
+
+    if (value.kind() == ValueKind::Reference) {
+        if (!type->hasEntityMembers() && !isUnset(value.getHandle()))
+            refuse("a reference in a select that admits no entity cannot be written");
+        return;
+    }
+    const SelectType::Member* member = type->findMember(value.memberType()->keyword);
+    if (!member)
+        refuse("a typed value whose type the select does not admit cannot be written");
+    if (member->type != value.memberType())
+        refuse("a typed value that is not of its type's kind cannot be written");
+    const KyAnsiString item = value.getString();
+    if (member->enumeration && !isUnset(item) && !member->enumeration->findItem(item))
+        refuse("an item that its enumeration does not have cannot be written");
+}
+
+// An attribute's member holds an item of its own enumeration, whose text is found by its address,
+// unless it has been given the value of another enumeration.
+void RecordWriter::checkItem(std::string_view item) const {
+    const Entity::Parameter* parameter = m_position.parameter();
+    const EnumerationType* type = parameter ? parameter->attribute->enumerationType() : nullptr;
+    if (!type || item == unsetAnsiString().view())
+        return;
+    const auto isThat = [&](const KyAnsiString& each) { return each.c_str() == item.data(); };
+    if (std::ranges::any_of(type->items(), isThat)) [[likely]]
+        return;
+    if (!type->findItem(item))
+        refuse("an item that its enumeration does not have cannot be written");
 }
 
 template <class T>
@@ -180,6 +224,8 @@ void RecordWriter::wrBinary(const KyAnsiString& digits) {
         return wrChar('$');
     if (!std::ranges::all_of(digits.view(), isHexadecimalDigit))
         refuse("a BINARY that is not hexadecimal cannot be written");
+    if (digits.isEmpty() || !isUnusedBitCount(digits.view()[0]))
+        refuse("a BINARY that does not start with the count of its unused bits cannot be written");
     wrChar('"');
     for (const char digit : digits.view())
         wrChar(express::toUpper(digit));
@@ -221,6 +267,7 @@ void RecordWriter::wrKyAnsiString(const KyAnsiString& value, bool, bool comma) {
 
 void RecordWriter::wrEnumerationStr(std::string_view item, bool, bool comma) {
     startParameter(comma);
+    checkItem(item);
     wrItem(item);
 }
 
@@ -244,9 +291,17 @@ void RecordWriter::wrDerive(bool comma) {
     wrChar('*');
 }
 
+// A load takes no more than `length` characters, of what it decodes.
 void RecordWriter::wrLimitedString(const char* text, int length, bool, bool comma) {
     startParameter(comma);
-    wrString({text, strnlen(text, static_cast<std::size_t>(length))});
+    const auto limit = static_cast<std::size_t>(length);
+    const std::string_view limited(text, strnlen(text, limit));
+    const auto isAscii = [](char byte) { return static_cast<unsigned char>(byte) < 0x80; };
+    if (!std::ranges::all_of(limited, isAscii) && decodedLength(limited) > limit) {
+        refuse("a text that would load as more than " + std::to_string(length) +
+               " characters cannot be written");
+    }
+    wrString(limited);
 }
 
 } // namespace KyDAI

@@ -2,7 +2,10 @@
 //
 // An unset value is written as `$` whether or not the attribute is optional, and so is a reference
 // to an erased instance. What no file can hold throws KyError (InvalidInput): an infinite REAL, a
-// BINARY that is not hexadecimal, a select without a type name, a reference into another model.
+// BINARY that is not the count of its unused bits (0 to 3) and then hexadecimal digits, a select
+// value that the attribute's select does not admit or that has no type name, an item that its
+// enumeration does not have, a reference into another model, a GlobalId that would load as too
+// long.
 // `comma` is false for the first parameter of a record.
 
 #pragma once
@@ -83,6 +86,8 @@ private:
     void wrString(std::string_view text);
     void wrBinary(const KyAnsiString& digits);
     void wrItem(std::string_view item);
+    void checkAdmitted(const Select& value) const;
+    void checkItem(std::string_view item) const;
 
     ByteSink m_sink;
     const Model* m_model;

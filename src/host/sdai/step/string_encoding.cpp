@@ -29,10 +29,16 @@ std::optional<char32_t> hexadecimal(std::string_view text, std::size_t digits) {
     return value <= kLastCharacter ? std::optional<char32_t>(value) : std::nullopt;
 }
 
+// Encoded surrogates are no UTF-8 (RFC 3629).
+std::optional<Decoded> utf8Character(std::string_view bytes) {
+    const std::optional<Decoded> next = decodeUtf8(bytes);
+    return next && !isSurrogate(next->character) ? next : std::nullopt;
+}
+
 bool isUtf8(std::string_view bytes) {
     while (!bytes.empty()) {
-        const std::optional<Decoded> next = decodeUtf8(bytes);
-        if (!next || isSurrogate(next->character))
+        const std::optional<Decoded> next = utf8Character(bytes);
+        if (!next)
             return false;
         bytes.remove_prefix(next->length);
     }
@@ -144,7 +150,7 @@ void encodeString(std::string_view text, KyTextBuffer<char>& encoded) {
 
     while (!text.empty()) {
         const auto [character, length] =
-            decodeUtf8(text).value_or(Decoded{static_cast<unsigned char>(text[0]), 1});
+            utf8Character(text).value_or(Decoded{static_cast<unsigned char>(text[0]), 1});
         if (character >= ' ' && character <= '~') {
             continueIn(nullptr);
             encoded.append(isPlainCharacter(text[0]) ? 1 : 2, text[0]);
@@ -156,6 +162,16 @@ void encodeString(std::string_view text, KyTextBuffer<char>& encoded) {
         text.remove_prefix(length);
     }
     continueIn(nullptr);
+}
+
+std::size_t decodedLength(std::string_view text) {
+    std::size_t length = text.size();
+    while (!text.empty()) {
+        const std::optional<Decoded> next = utf8Character(text);
+        length += !next;
+        text.remove_prefix(next ? next->length : 1);
+    }
+    return length;
 }
 
 } // namespace KyDAI

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "host/sdai/dai_exception.h"
+#include "host/sdai/values/enum.h"
 #include "host/sdai/values/select.h"
 #include "step_test.h"
 
@@ -27,6 +28,37 @@ protected:
 
 KyDAI::ApplicationInstance& instance(const KyDAI::ModelPtr& model, int number) {
     return *model->findInstance(number).instance();
+}
+
+KyDAI::Select* valueOf(KyDAI::ApplicationInstance& instance, const char* attribute) {
+    return *instance.getAttr(attribute).getIf<KyDAI::Select*>();
+}
+
+// A select of no schema type takes any type name and any value.
+template <class Set>
+KyDAI::Select untyped(const char* typeName, Set set) {
+    KyDAI::Select value;
+    EXPECT_TRUE(value.underlyingTypeName(KyAnsiString(typeName)));
+    EXPECT_TRUE(set(value));
+    return value;
+}
+
+// What generic access refuses, a client's code can still put into the member: an enumeration, a
+// select, or the first of a list of selects.
+void putIntoMember(const KyRxValue& member, const KyRxValue& value) {
+    KyDAI::Enum* const* item = member.getIf<KyDAI::Enum*>();
+    KyDAI::Enum* const* otherItem = value.getIf<KyDAI::Enum*>();
+    KyDAI::Select* const* select = member.getIf<KyDAI::Select*>();
+    const KyDAI::Select* otherSelect = value.getIf<KyDAI::Select>();
+    KyDAI::Aggr* list = nullptr;
+    if (item && otherItem)
+        **item = **otherItem;
+    else if (select && otherSelect)
+        **select = *otherSelect;
+    else if (otherSelect && member >> list && list)
+        list->putByIndex(0, *otherSelect);
+    else
+        ADD_FAILURE() << "the value cannot be put into the member";
 }
 
 TEST_F(Saver, NamesThePublishedSchemaInANewFileUnlessItWasMadeAsIfc4) {
@@ -73,8 +105,20 @@ TEST_F(Saver, WritesTheOperatorOfAMirroredProfileAsDerivedWhateverItHolds) {
 }
 
 TEST_F(Saver, RefusesWhatNoFileCanHoldAndKeepsTheOldFile) {
-    const std::string file = fileWith("#1=IFCVECTOR($,$);#2=IFCBLOBTEXTURE($,$,$,$,$,$,$);");
+    const std::string file = fileWith(
+        "#1=IFCVECTOR($,$);#2=IFCBLOBTEXTURE($,$,$,$,$,$,$);#3=IFCGROUP('',$,$,$,$);"
+        "#4=IFCPIXELTEXTURE($,$,$,$,$,$,$,$,$);#5=IFCPROPERTYSINGLEVALUE('p',$,IFCBINARY(\"0F\"),$);"
+        "#6=IFCTABLEROW((IFCLABEL('a')),$);#7=IFCIMPACTPROTECTIONDEVICE('',$,$,$,$,$,$,$,$);"
+        "#8=IFCINDEXEDPOLYCURVE($,(IFCLINEINDEX((1,2))),.F.);#9=IFCSIUNIT(*,.LENGTHUNIT.,$,.METRE.);");
     const KyDAI::ModelPtr other = load(file);
+    KyDAI::Select emptyBinary = *valueOf(instance(other, 5), "nominalvalue");
+    ASSERT_TRUE(emptyBinary.setString(""));
+    KyDAI::Aggr* segments = nullptr;
+    ASSERT_TRUE(instance(other, 8).getAttr("segments") >> segments);
+    const KyDAI::Select lineIndex = segments->getByIndex<KyDAI::Select>(0);
+    const auto label = [](KyDAI::Select& value) { return value.setString("b"); };
+    const std::string notAdmitted =
+        "a typed value whose type the select does not admit cannot be written";
     const struct {
         int number;
         const char* attribute;
@@ -87,13 +131,59 @@ TEST_F(Saver, RefusesWhatNoFileCanHoldAndKeepsTheOldFile) {
          "#1 IfcVector.Orientation: a reference into another model cannot be written"},
         {2, "rastercode", KyAnsiString("0\");"),
          "#2 IfcBlobTexture.RasterCode: a BINARY that is not hexadecimal cannot be written"},
+        {2, "rastercode", KyAnsiString(""),
+         "#2 IfcBlobTexture.RasterCode: a BINARY that does not start with the count of its unused "
+         "bits cannot be written"},
+        {2, "rastercode", KyAnsiString("4F"),
+         "#2 IfcBlobTexture.RasterCode: a BINARY that does not start with the count of its unused "
+         "bits cannot be written"},
+        {4, "pixel", KyArray<KyAnsiString>{"0F", ""},
+         "#4 IfcPixelTexture.Pixel: a BINARY that does not start with the count of its unused bits "
+         "cannot be written"},
+        {5, "nominalvalue", emptyBinary,
+         "#5 IfcPropertySingleValue.NominalValue: a BINARY that does not start with the count of "
+         "its unused bits cannot be written"},
+        {5, "nominalvalue",
+         untyped("IfcLabel('a'),$);\n#99=IfcWall('',$,'x',$,$,$,$,$,$);\n"
+                 "#98=IfcPropertySingleValue('q',$,IfcLabel",
+                 label),
+         "#5 IfcPropertySingleValue.NominalValue: " + notAdmitted},
+        {5, "nominalvalue", untyped("my label", label),
+         "#5 IfcPropertySingleValue.NominalValue: " + notAdmitted},
+        {6, "rowcells", lineIndex, "#6 IfcTableRow.RowCells: " + notAdmitted},
+        {5, "nominalvalue",
+         untyped("IfcLabel", [](KyDAI::Select& value) { return value.setInt32(5); }),
+         "#5 IfcPropertySingleValue.NominalValue: a typed value that is not of its type's kind "
+         "cannot be written"},
+        {7, "predefinedtype",
+         untyped("IfcVibrationDamperTypeEnum",
+                 [](KyDAI::Select& value) { return value.setEnumeration("a b"); }),
+         "#7 IfcImpactProtectionDevice.PredefinedType: an item that its enumeration does not have "
+         "cannot be written"},
+        {9, "unittype", instance(other, 9).getAttr("name"),
+         "#9 IfcSIUnit.UnitType: an item that its enumeration does not have cannot be written"},
+        // Saved as Latin-1, a byte that is not UTF-8 comes back as two.
+        {3, "globalid", KyAnsiString("012345678901234567890\xC3"),
+         "#3 IfcGroup.GlobalId: a text that would load as more than 22 characters cannot be written"},
+        {3, "globalid", KyAnsiString(std::string(22, '\xE9')),
+         "#3 IfcGroup.GlobalId: a text that would load as more than 22 characters cannot be written"},
     };
     for (const auto& each : cases) {
         const KyDAI::ModelPtr model = load(file);
-        ASSERT_TRUE(instance(model, each.number).putAttr(each.attribute, each.value));
+        KyDAI::ApplicationInstance& target = instance(model, each.number);
+        if (!target.putAttr(each.attribute, each.value))
+            putIntoMember(target.getAttr(each.attribute), each.value);
         EXPECT_THAT([&] { KyDAI::saveModel(*model, m_file); },
                     FailsSaying(KyResult::InvalidInput, "saved/model.ifc: " + each.message));
     }
+
+    // A reference into the same model, in a select that admits no entity.
+    *valueOf(instance(other, 5), "nominalvalue") =
+        untyped("", [&](KyDAI::Select& value) { return value.setHandle(other->findInstance(1)); });
+    EXPECT_THAT([&] { KyDAI::saveModel(*other, m_file); },
+                FailsSaying(KyResult::InvalidInput,
+                            "saved/model.ifc: #5 IfcPropertySingleValue.NominalValue: a reference "
+                            "in a select that admits no entity cannot be written"));
 
     other->setMode(SdaiAccessMode::Undefined);
     EXPECT_THROW(KyDAI::saveModel(*other, m_file), KyDAI::DaiException);

@@ -37,7 +37,6 @@ TEST_F(Strings, AreDecodedAndSavedAsPlainAscii) {
         {R"(\X2\00E9D83DDE00\X0\)", "é😀", R"(\X2\00E9\X0\\X4\0001F600\X0\)"},
         {R"(\X2\D83D\X0\\X2\DE00\X0\)", "😀", R"(\X4\0001F600\X0\)"},
         {R"(\X4\000000E90010FFFF\X0\)", "é\U0010FFFF", R"(\X2\00E9\X0\\X4\0010FFFF\X0\)"},
-        {R"(\X2\DE00D83D\X0\)", "\xED\xB8\x80\xED\xA0\xBD", R"(\X2\DE00D83D\X0\)"},
 
         {"é€\\X\\E9", "é€é", R"(\X2\00E920AC00E9\X0\)"},
         {"\xFF", "ÿ", R"(\X2\00FF\X0\)"},
@@ -64,10 +63,27 @@ TEST_F(Strings, EachStartsOnTheFirstCodePage) {
               R"(#1=IFCMATERIAL('\X2\0411\X0\','\X2\00B1\X0\',$);)");
 }
 
+// Encoded surrogates are no UTF-8 either, so no \X2\ group ever holds one.
 TEST_F(Strings, AClientsBytesThatAreNoUtf8AreSavedAsLatin1) {
+    const struct {
+        std::string text;
+        std::string saved;
+    } cases[] = {
+        {"\xE9t\xC3", R"(\X2\00E9\X0\t\X2\00C3\X0\)"},
+        {"a\xED\xA0\x80z", R"(a\X2\00ED00A00080\X0\z)"},
+        {"\xED\xA0\xBD\xED\xB8\x80", R"(\X2\00ED00A000BD00ED00B80080\X0\)"},
+        {"\xF0\x9F\x98\x80\xED\xBF\xBF", R"(\X4\0001F600\X0\\X2\00ED00BF00BF\X0\)"},
+    };
     const KyDAI::ModelPtr model = load(fileWith(recordWith("")));
-    valueIn(*model).setString("\xE9t\xC3");
-    EXPECT_EQ(savedRecords(*model), recordWith(R"(\X2\00E9\X0\t\X2\00C3\X0\)"));
+    for (const auto& [text, saved] : cases) {
+        valueIn(*model).setString(KyAnsiString(text));
+        EXPECT_EQ(savedRecords(*model), recordWith(saved)) << saved;
+    }
+
+    // Half a pair from a file is kept as it is, and then goes the same way.
+    const KyDAI::ModelPtr reversed = load(fileWith(recordWith(R"(\X2\DE00D83D\X0\)")));
+    EXPECT_EQ(valueIn(*reversed).getString().view(), "\xED\xB8\x80\xED\xA0\xBD");
+    EXPECT_EQ(savedRecords(*reversed), recordWith(R"(\X2\00ED00B8008000ED00A000BD\X0\)"));
 }
 
 } // namespace
