@@ -18,7 +18,8 @@ RelatedInstancesProperty::RelatedInstancesProperty(const KyRxObject* owner,
     attributes().add(kyrxCreate<KyDAIRxHierarchyLevelAttribute>().get());
 }
 
-// Gives `visitor` the list of each relationship that can be opened and read.
+// Gives `visitor` each valid member of each relationship that can be opened and read. An erased
+// instance stays in the lists that named it, but it is related to nothing any more.
 template <class Visitor>
 KyResult RelatedInstancesProperty::visitRelated(const KyRxObject* object, Visitor visitor) const {
     const KyDAI::ApplicationInstancePtr instance = KyDAI::ApplicationInstance::cast(object);
@@ -31,16 +32,20 @@ KyResult RelatedInstancesProperty::visitRelated(const KyRxObject* object, Visito
 
     for (const KyDAIObjectId identifier : std::as_const(relationships)) {
         const KyDAI::ApplicationInstancePtr relationship = identifier.openObject();
-        if (Identifiers related;
-            relationship && relationship->getAttr(m_description.related) >> related)
-            visitor(related);
+        Identifiers related;
+        if (!relationship || !(relationship->getAttr(m_description.related) >> related))
+            continue;
+        for (const KyDAIObjectId member : std::as_const(related)) {
+            if (member.isValid())
+                visitor(member);
+        }
     }
     return KyResult::Ok;
 }
 
 KyRxValueIteratorPtr RelatedInstancesProperty::createValueIterator(const KyRxObject* object) const {
     Identifiers gathered;
-    visitRelated(object, [&](const Identifiers& related) { gathered.insert(related); });
+    visitRelated(object, [&](KyDAIObjectId member) { gathered.push_back(member); });
     if (gathered.empty())
         return nullptr;
 
@@ -51,8 +56,7 @@ KyRxValueIteratorPtr RelatedInstancesProperty::createValueIterator(const KyRxObj
 
 KyResult RelatedInstancesProperty::countValues(const KyRxObject* object, int& count) const {
     int total = 0;
-    const KyResult result = visitRelated(
-        object, [&](const Identifiers& related) { total += static_cast<int>(related.size()); });
+    const KyResult result = visitRelated(object, [&](KyDAIObjectId) { ++total; });
     if (result != KyResult::NotApplicable)
         count = total;
     return result;

@@ -1,6 +1,7 @@
 // The two inverse attributes whose properties look through the relationships that they name: their
-// values are the instances on the far side, relationship by relationship, with repeats kept.
-// Counting an instance that has no such inverse attribute answers NotAList, and 0.
+// values are the instances on the far side, relationship by relationship, with repeats kept but
+// null and erased members left out. Counting an instance that has no such inverse attribute answers
+// NotAList, and 0.
 
 #pragma once
 

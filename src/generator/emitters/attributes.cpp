@@ -1,5 +1,6 @@
 // Generic access: reading, writing, unsetting and testing, each by name and by identifier.
 
+#include <algorithm>
 #include <array>
 
 #include "generator/emitters.h"
@@ -23,8 +24,9 @@ constexpr Operation kTest{"bool", "testAttr", "", "", " const", "testMember($mem
 
 enum class Key { Name, Identifier };
 
-// The classes that do something, by what they declare themselves.
-enum class In { None, Explicit, ExplicitOrInverse };
+// The classes that do something, by what they declare themselves. Redeclaring an inherited
+// attribute as derived counts for reads only, which hide the member that stays behind.
+enum class In { None, Explicit, ExplicitOrInverse, ExplicitOrRedeclared, Any };
 
 struct Family {
     const Operation& operation;
@@ -37,23 +39,34 @@ struct Family {
 };
 
 // The eight families look alike and differ on purpose. An access error names the first class up
-// the chain that checks. What a body does not answer, a redeclared attribute included, goes to the
-// base class; the host's base classes end every chain, and answer inverses that are read by name.
+// the chain that checks. What a body does not answer goes to the base class, and so do writes,
+// unsetting and tests of a redeclared attribute, which reach its member; the host's base classes
+// end every chain, and answer inverses that are read by name.
 constexpr std::array<Family, 8> kFamilies{{
-    // op    key              has a body             checks access          check              inverses redeclared
-    {kGet,   Key::Name,       In::Explicit,          In::Explicit,          "requireReadable", false,   "getDerivedAttr(name)"},
-    {kGet,   Key::Identifier, In::ExplicitOrInverse, In::None,              "",                true,    "KyRxValue()"},
-    {kPut,   Key::Name,       In::Explicit,          In::Explicit,          "requireWritable", false,   nullptr},
-    {kPut,   Key::Identifier, In::ExplicitOrInverse, In::Explicit,          "requireWritable", false,   nullptr},
-    {kUnset, Key::Name,       In::ExplicitOrInverse, In::ExplicitOrInverse, "requireWritable", false,   nullptr},
-    {kUnset, Key::Identifier, In::ExplicitOrInverse, In::Explicit,          "requireWritable", false,   nullptr},
-    {kTest,  Key::Name,       In::ExplicitOrInverse, In::ExplicitOrInverse, "requireReadable", false,   nullptr},
-    {kTest,  Key::Identifier, In::ExplicitOrInverse, In::None,              "",                false,   nullptr},
+    // op    key              has a body                checks access             check              inverses redeclared
+    {kGet,   Key::Name,       In::ExplicitOrRedeclared, In::ExplicitOrRedeclared, "requireReadable", false,   "getDerivedAttr(name)"},
+    {kGet,   Key::Identifier, In::Any,                  In::None,                 "",                true,    "KyRxValue()"},
+    {kPut,   Key::Name,       In::Explicit,             In::Explicit,             "requireWritable", false,   nullptr},
+    {kPut,   Key::Identifier, In::ExplicitOrInverse,    In::Explicit,             "requireWritable", false,   nullptr},
+    {kUnset, Key::Name,       In::ExplicitOrInverse,    In::ExplicitOrInverse,    "requireWritable", false,   nullptr},
+    {kUnset, Key::Identifier, In::ExplicitOrInverse,    In::Explicit,             "requireWritable", false,   nullptr},
+    {kTest,  Key::Name,       In::ExplicitOrInverse,    In::ExplicitOrInverse,    "requireReadable", false,   nullptr},
+    {kTest,  Key::Identifier, In::ExplicitOrInverse,    In::None,                 "",                false,   nullptr},
 }};
 
 bool isIn(In classes, const Class& bound) {
-    return classes == In::Explicit ? !bound.attributes.empty()
-                                   : classes == In::ExplicitOrInverse && bound.declaresAny();
+    switch (classes) {
+    case In::None: return false;
+    case In::Explicit: return !bound.attributes.empty();
+    case In::ExplicitOrInverse: return bound.declaresAny();
+    case In::ExplicitOrRedeclared: return !bound.attributes.empty() || !bound.redeclared.empty();
+    case In::Any: return bound.declaresAny() || !bound.redeclared.empty();
+    }
+    return false;
+}
+
+bool hasAnyBody(const Class& bound) {
+    return std::ranges::any_of(kFamilies, [&](const Family& f) { return isIn(f.hasBody, bound); });
 }
 
 Holes holesOf(const Family& family) {
@@ -106,7 +119,7 @@ std::string dispatch(Key key, const std::vector<HasHoles>& cases) {
 }
 
 void declare(Code& out, const Class& bound) {
-    if (!bound.declaresAny())
+    if (!hasAnyBody(bound))
         return;
     const auto declaration = [&](const Family& family) {
         return isIn(family.hasBody, bound)

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -14,9 +15,9 @@ using samples::Field;
 using samples::Sample;
 
 // A class that redeclares an attribute as derived hides the member from reads, though not from the
-// other operations. IfcMirroredProfileDef hides nothing.
+// other operations. So does IfcMirroredProfileDef, which declares nothing else.
 bool readsAsVoid(const Field& field) {
-    return field.derivedIn && field.derivedIn->name != "IfcMirroredProfileDef";
+    return field.derivedIn != nullptr;
 }
 
 class GenericAccess : public RunningModule {
@@ -129,11 +130,19 @@ TEST_F(GenericAccess, TheCaseInsensitiveReadReachesTheGeneratedOne) {
 }
 
 // The classes in which a family checks access, by what they declare themselves.
-enum class CheckedIn { None, Explicit, ExplicitOrInverse };
+enum class CheckedIn { None, Explicit, ExplicitOrInverse, ExplicitOrRedeclared };
+
+bool checks(const EntityDecl& entity, CheckedIn classes) {
+    const bool redeclares = std::ranges::any_of(entity.derivedAttributes, [](const auto& derived) {
+        return derived.redeclaredAttribute != nullptr;
+    });
+    return !entity.explicitAttributes.empty() ||
+           (classes == CheckedIn::ExplicitOrInverse && !entity.inverseAttributes.empty()) ||
+           (classes == CheckedIn::ExplicitOrRedeclared && redeclares);
+}
 
 const EntityDecl* firstThatChecks(const EntityDecl* entity, CheckedIn classes) {
-    while (entity && entity->explicitAttributes.empty() &&
-           (classes == CheckedIn::Explicit || entity->inverseAttributes.empty()))
+    while (entity && !checks(*entity, classes))
         entity = entity->supertype;
     return classes == CheckedIn::None ? nullptr : entity;
 }
@@ -148,7 +157,7 @@ TEST_F(GenericAccess, AnAccessErrorNamesTheFirstClassUpTheChainThatChecks) {
         CheckedIn classes;
         void (*call)(KyIfcEntity&);
     } families[] = {
-        {"getAttr", ReadOnly, Explicit, [](KyIfcEntity& e) { e.getAttr(""); }},
+        {"getAttr", ReadOnly, ExplicitOrRedeclared, [](KyIfcEntity& e) { e.getAttr(""); }},
         {"getAttr", ReadOnly, None, [](KyIfcEntity& e) { e.getAttr(kNobodys); }},
         {"putAttr", ReadWrite, Explicit, [](KyIfcEntity& e) { e.putAttr("", {}); }},
         {"putAttr", ReadWrite, Explicit, [](KyIfcEntity& e) { e.putAttr(kNobodys, {}); }},

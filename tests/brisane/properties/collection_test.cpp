@@ -69,6 +69,20 @@ TEST_F(CollectionProperty, FollowsTheModelButAnIteratorDoesNot) {
     EXPECT_TRUE(earlier->current().isVoid());
 }
 
+// An erased instance stays in the relationships that named it, but is no longer related: the saved
+// file leaves it out, and so do both properties, in the count and in the iterator.
+TEST_F(CollectionProperty, LeavesOutErasedMembers) {
+    m_model->eraseEntityInstance(m_model->findInstance(3));
+    m_model->eraseEntityInstance(m_model->findInstance(4));
+    int count = -1;
+    EXPECT_THAT(numbersOf(m_parts.createValueIterator(at(1))), ElementsAre(2));
+    EXPECT_EQ(m_parts.countValues(at(1), count), KyResult::Ok);
+    EXPECT_EQ(count, 1);
+    EXPECT_FALSE(m_contents.createValueIterator(at(1)));
+    EXPECT_EQ(m_contents.countValues(at(1), count), KyResult::Ok);
+    EXPECT_EQ(count, 0);
+}
+
 TEST_F(CollectionProperty, HasNoIteratorWhereThereIsNothing) {
     const struct {
         const KyRxObject* object;
