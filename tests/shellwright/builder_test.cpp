@@ -269,7 +269,8 @@ std::vector<std::string> loopsNotHeadToTail(const SavedFile& file) {
 }
 
 // What no file should hold: a direction without a way, a vector without a finite length, a
-// knot list of one knot, an edge curve from a vertex to itself along a straight line.
+// knot list of one knot, an edge curve from a vertex to itself along a straight line or along a
+// polyline that does not come back to its first point.
 std::vector<std::string> unsoundRecords(const SavedFile& file) {
     std::vector<std::string> faults;
     for (const SavedFile::Value* direction : file.all("IFCDIRECTION")) {
@@ -289,8 +290,20 @@ std::vector<std::string> unsoundRecords(const SavedFile& file) {
         }
     }
     for (const SavedFile::Value* edge : file.all("IFCEDGECURVE")) {
-        if ((*edge)[0].text == (*edge)[1].text && file[(*edge)[2]].text == "IFCTRIMMEDCURVE")
+        if ((*edge)[0].text != (*edge)[1].text)
+            continue;
+        const SavedFile::Value& curve = file[(*edge)[2]];
+        if (curve.text == "IFCTRIMMEDCURVE")
             faults.push_back("a segment from a vertex to itself");
+        const auto coordinatesOf = [&](const SavedFile::Value& point) {
+            std::vector<std::string> coordinates;
+            for (const SavedFile::Value& coordinate : file[point][0].items)
+                coordinates.push_back(coordinate.text);
+            return coordinates;
+        };
+        if (curve.text == "IFCPOLYLINE" &&
+            coordinatesOf(curve[0].items.front()) != coordinatesOf(curve[0].items.back()))
+            faults.push_back("an open polyline from a vertex to itself");
     }
     return faults;
 }
@@ -376,12 +389,31 @@ TEST_F(Builder, EachFailureHasItsCodeAndLeavesWhatWasWritten) {
          InvalidInput, 7},
         {"an arc whose ends are one vertex",
          [](B b) { addEdge(b, KyGeEllipArc3d(kFlat, 1, 1, 0, 5e-9)); }, InvalidInput, 7},
-        {"an open polyline whose ends are one vertex",
+        {"a pie slice of 5e-13 radians at radius 1",
          [](B b) {
-             addEdge(b,
-                     KyGePolyline3d(KyArray<KyGePoint3d>{{}, {1, 0, 0}, {0, 1, 0}, {5e-9, 0, 0}}));
+             const KyGeEllipArc3d arc(kFlat, 1, 1, 0, 5e-13);
+             const KyGeLineSeg3d out({}, arc.pointAt(0)), back(arc.pointAt(5e-13), {});
+             const BrepId loop = b.addLoop(addFace(b));
+             for (const KyGeCurve3d* edge :
+                  std::initializer_list<const KyGeCurve3d*>{&out, &arc, &back})
+                 b.addCoedge(loop, b.addEdge(edge));
+         },
+         InvalidInput, 15},
+        {"a circle within the tolerance of its vertex",
+         [](B b) { addEdge(b, KyGeEllipArc3d(kFlat, 4e-9, 4e-9)); }, InvalidInput, 7},
+        {"a polyline that closes within the tolerance of its vertex",
+         [](B b) {
+             addEdge(b, KyGePolyline3d(KyArray<KyGePoint3d>{{}, {6e-9, 0, 0}, {0, 6e-9, 0}, {}}));
          },
          InvalidInput, 7},
+        // Its ends are 1.6e-8 apart, and both within 1e-8 of the first vertex.
+        {"an open polyline whose ends fall to one vertex",
+         [](B b) {
+             addEdge(b, KyGeLineSeg3d({0.8e-8, 0, 0}, {1, 1, 0}));
+             addEdge(
+                 b, KyGePolyline3d(KyArray<KyGePoint3d>{{}, {1, 0, 0}, {0, 1, 0}, {1.6e-8, 0, 0}}));
+         },
+         InvalidInput, 15},
         {"ends that a loop joins and no vertex can stand for",
          [](B b) {
              // The second edge ends at the first vertex, and the third starts at the fourth, which
@@ -479,6 +511,34 @@ TEST_F(Builder, SmallLargeAndClosedEdgesAreWrittenHeadToTail) {
             b.addCoedge(loop, b.addEdge(&side));
         }
     };
+    const auto closedPolyline = [](B b, const KyArray<KyGePoint3d>& points) {
+        const KyGePolyline3d polyline(points);
+        b.addCoedge(b.addLoop(addFace(b)), b.addEdge(&polyline));
+    };
+    // Its last corner is computed at the angle 2 pi, and so misses the first by rounding.
+    const auto circlePolygon = [](double radius, const KyGeVector3d& from = {}) {
+        KyArray<KyGePoint3d> corners;
+        for (int i = 0; i <= 64; ++i) {
+            const double angle = 2 * std::numbers::pi * i / 64;
+            corners.push_back(KyGePoint3d::at(from) +
+                              KyGeVector3d{radius * std::cos(angle), radius * std::sin(angle), 0});
+        }
+        return corners;
+    };
+    const auto squareMissingBy = [](double gap) {
+        return KyArray<KyGePoint3d>{{}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {gap, 0, 0}};
+    };
+    const auto loopOfOne = [](B b, const KyGeCurve3d& curve) {
+        b.addCoedge(b.addLoop(addFace(b)), b.addEdge(&curve));
+    };
+    const auto pieSlice = [](B b, double radius, double angle) {
+        const KyGeEllipArc3d arc(kFlat, radius, radius, 0, angle);
+        const KyGeLineSeg3d out({}, arc.pointAt(0)), back(arc.pointAt(angle), {});
+        const BrepId loop = b.addLoop(addFace(b));
+        b.addCoedge(loop, b.addEdge(&out));
+        b.addCoedge(loop, b.addEdge(&arc));
+        b.addCoedge(loop, b.addEdge(&back));
+    };
     const KyGeNurbSurface creased(
         2, 2, KyGeKnotVector(KyArray<double>{0, 0, 0, .5, .5, 1, 1, 1}),
         KyGeKnotVector(KyArray<double>{0, 0, 0, 1, 1, 1}), [] {
@@ -487,33 +547,34 @@ TEST_F(Builder, SmallLargeAndClosedEdgesAreWrittenHeadToTail) {
                 points.push_back({i / 3 * 0.25, i % 3 * 0.5, i % 2 * 0.1});
             return points;
         }());
+    const double kTurn = 2 * std::numbers::pi;
     const struct {
         const char* what;
         std::function<void(B)> describe;
+        std::size_t vertices;
+        std::size_t closedEdges; // Those from a vertex to itself.
     } cases[] = {
         {"a unit triangle",
          [&](B b) {
              polygon(b, {{}, {1, 0, 0}, {0, 1, 0}});
-         }},
+         },
+         3, 0},
         {"a triangle with a side of 1e-7",
          [&](B b) {
              polygon(b, {{}, {1e-7, 0, 0}, {0, 1, 0}});
-         }},
+         },
+         3, 0},
         {"a triangle of 1e300",
          [&](B b) {
              polygon(b, {{}, {1e300, 0, 0}, {0, 1e300, 0}});
-         }},
-        {"a whole circle", [](B b) { addDisc(b); }},
-        {"a surface with a double inner knot", [&](B b) { addDisc(b, creased); }},
-        {"a pie slice of 0.5 radians",
-         [](B b) {
-             const KyGeEllipArc3d arc(kFlat, 1, 1, 0, 0.5);
-             const KyGeLineSeg3d out({}, arc.pointAt(0)), back(arc.pointAt(0.5), {});
-             const BrepId loop = b.addLoop(addFace(b));
-             b.addCoedge(loop, b.addEdge(&out));
-             b.addCoedge(loop, b.addEdge(&arc));
-             b.addCoedge(loop, b.addEdge(&back));
-         }},
+         },
+         3, 0},
+        {"a whole circle", [](B b) { addDisc(b); }, 1, 1},
+        {"a whole circle of radius 1e-7",
+         [&](B b) { loopOfOne(b, KyGeEllipArc3d(kFlat, 1e-7, 1e-7)); }, 1, 1},
+        {"a surface with a double inner knot", [&](B b) { addDisc(b, creased); }, 1, 1},
+        {"a pie slice of 0.5 radians", [&](B b) { pieSlice(b, 1, 0.5); }, 3, 0},
+        {"a pie slice of 5e-13 radians at radius 1e6", [&](B b) { pieSlice(b, 1e6, 5e-13); }, 3, 0},
         // The second edge ends at the first vertex; the third starts within the validator's
         // tolerance of that end, but not within the builder's of the first vertex.
         {"ends that a loop joins across the tolerance",
@@ -523,9 +584,42 @@ TEST_F(Builder, SmallLargeAndClosedEdgesAreWrittenHeadToTail) {
              const BrepId loop = b.addLoop(addFace(b));
              for (const KyGeLineSeg3d& side : sides)
                  b.addCoedge(loop, b.addEdge(&side));
-         }},
+         },
+         3, 0},
+        // The polyline starts at the first vertex, which lies too far from its end for the next
+        // edge to start there; the next starts at the second, which serves both its ends.
+        {"a closed curve whose end the loop joins to a later vertex",
+         [](B b) {
+             addEdge(b, KyGeLineSeg3d({}, {0, 1, 0}));
+             addEdge(b, KyGeLineSeg3d({1.35e-8, 0, 0}, {1, 1, 0}));
+             const KyGePoint3d start{0.9e-8, 0, 0}, end{1.8e-8, 0, 0}, far{0.5, 0.5, 0};
+             const KyGePolyline3d closed(KyArray<KyGePoint3d>{start, {1, 0, 0}, {1, -1, 0}, end});
+             const KyGeLineSeg3d out(end, far), back(far, start);
+             const BrepId loop = b.addLoop(addFace(b));
+             for (const KyGeCurve3d* edge :
+                  std::initializer_list<const KyGeCurve3d*>{&closed, &out, &back})
+                 b.addCoedge(loop, b.addEdge(edge));
+         },
+         5, 1},
+        {"a 64-gon of radius 1", [&](B b) { closedPolyline(b, circlePolygon(1)); }, 1, 1},
+        {"a 64-gon of radius 1e3", [&](B b) { closedPolyline(b, circlePolygon(1e3)); }, 1, 1},
+        {"a 64-gon 1e6 out",
+         [&](B b) {
+             closedPolyline(b, circlePolygon(1, {1e6, -1e6, 0}));
+         },
+         1, 1},
+        {"a square that misses its start by 2.2e-16",
+         [&](B b) { closedPolyline(b, squareMissingBy(2.2e-16)); }, 1, 1},
+        {"a square that misses its start by 1e-12",
+         [&](B b) { closedPolyline(b, squareMissingBy(1e-12)); }, 1, 1},
+        {"a square that misses its start by 5e-9",
+         [&](B b) { closedPolyline(b, squareMissingBy(5e-9)); }, 1, 1},
+        {"an arc whole but for 1e-12",
+         [&](B b) { loopOfOne(b, KyGeEllipArc3d(kFlat, 1, 1, 0, kTurn - 1e-12)); }, 1, 1},
+        {"an arc from 1e6 to 1e6 plus a turn",
+         [&](B b) { loopOfOne(b, KyGeEllipArc3d(kFlat, 2, 1, 1e6, 1e6 + kTurn)); }, 1, 1},
     };
-    for (const auto& [what, describe] : cases) {
+    for (const auto& [what, describe, vertices, closedEdges] : cases) {
         SCOPED_TRACE(what);
         const KyDAI::ModelPtr target = newModel();
         KyShellwright own(BrepType::Sheet, target);
@@ -535,7 +629,27 @@ TEST_F(Builder, SmallLargeAndClosedEdgesAreWrittenHeadToTail) {
         const SavedFile file("near.ifc");
         EXPECT_THAT(unsoundRecords(file), IsEmpty());
         EXPECT_THAT(loopsNotHeadToTail(file), IsEmpty());
+        EXPECT_THAT(file.all("IFCVERTEXPOINT"), SizeIs(vertices));
+        const auto edges = file.all("IFCEDGECURVE");
+        EXPECT_EQ(std::ranges::count_if(
+                      edges, [](const auto* edge) { return (*edge)[0].text == (*edge)[1].text; }),
+                  closedEdges);
     }
+}
+
+// Two ends 4e-9 apart, of which only the first lies within reach of the first vertex.
+TEST_F(Builder, LoopWhoseEndsFallToTwoVerticesIsWrittenOpenWithAFinding) {
+    const KyGeLineSeg3d sides[] = {
+        {{}, {0, 1, 0}}, {{0, 1, 0}, {0.8e-8, 0, 0}}, {{1.2e-8, 0, 0}, {}}};
+    const BrepId loop = builder.addLoop(addFace(builder));
+    for (const KyGeLineSeg3d& side : sides)
+        builder.addCoedge(loop, builder.addEdge(&side));
+    builder.finish();
+    EXPECT_THAT(builder.getValidationErrors(),
+                testing::Contains(BrepFinding{BrepFinding::Fault::OpenLoop, loop}));
+    const SavedFile file = save();
+    EXPECT_THAT(file.all("IFCVERTEXPOINT"), SizeIs(3));
+    EXPECT_THAT(loopsNotHeadToTail(file), SizeIs(1));
 }
 
 TEST_F(Builder, ModelThatCannotTakeTheSolidIsLeftAlone) {

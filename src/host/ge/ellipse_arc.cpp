@@ -9,9 +9,6 @@ using KyGe::kFullTurn;
 
 namespace {
 
-// Angles that differ by less are the same angle, rounded in two ways.
-constexpr double kAngleTolerance = 1e-12;
-
 // The angle to turn counter-clockwise from `from` to `to`: at least 0, at most a full turn.
 double turnBetween(double from, double to) {
     const double turn = std::fmod(to - from, kFullTurn);
@@ -26,8 +23,9 @@ KyGeEllipArc3d::KyGeEllipArc3d(const KyGeFrame& frame, double majorRadius, doubl
       m_startAngle(std::fmod(startAngle, kFullTurn)), m_sweep(turnBetween(startAngle, endAngle)) {
     KyGe::require(KyGe::isPositive(majorRadius) && KyGe::isPositive(minorRadius));
     KyGe::require(std::isfinite(m_sweep));
-    if (m_sweep < kAngleTolerance ||
-        std::max(m_sweep, endAngle - startAngle) > kFullTurn - kAngleTolerance)
+    // No tolerance of angles: whether the ends of an arc meet is a matter of length, which its
+    // radius decides. A sweep of a trillionth of a turn is a thin slice of a large ellipse.
+    if (m_sweep == 0 || endAngle - startAngle >= kFullTurn)
         m_sweep = kFullTurn;
 }
 

@@ -22,7 +22,8 @@ class KY_EXPORT KyGeEllipArc3d : public KyGeCurve3d {
 public:
     // The major axis is the frame's x axis, whichever radius is the greater, and the normal its z
     // axis. The arc runs from `startAngle` until it comes to `endAngle`, which may be the smaller.
-    // It is the whole ellipse if they are equal, or if the end lies a full turn or more ahead.
+    // It is the whole ellipse if they are the same angle, or if the end lies a full turn or more
+    // ahead. No other sweep is, however close it comes to none or to a full turn.
     // Throws KyError (InvalidInput) for a radius that is not positive or an angle that is not
     // finite.
     KyGeEllipArc3d(const KyGeFrame& frame, double majorRadius, double minorRadius,

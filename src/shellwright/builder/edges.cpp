@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 #include <span>
+#include <utility>
 
 #include "host/ge/ellipse_arc.h"
 #include "host/ge/line.h"
@@ -17,17 +18,49 @@ namespace {
 
 using Attribute = KyIfcAttribute;
 
-// Whether the curve comes back to where it starts: only such a curve may begin and end at one
-// vertex, which is how a file says that it is closed.
-bool closesOnItself(const KyGeCurve3d& curve) {
-    switch (curve.type()) {
-    case KyGe::EntityId::EllipseArc: return static_cast<const KyGeEllipArc3d&>(curve).isWhole();
-    case KyGe::EntityId::Polyline: {
+// How a curve lies between its ends, by the vertex tolerance. A curve that ends where it starts is
+// closed if it goes farther from there, and is a mere point if not; any other is open. Only a
+// closed curve starts and ends at one vertex, which is how a file says that it closes.
+enum class Closure { Open, Closed, PointLike };
+
+// How far the curve goes from `start`. Exact for a segment or a polyline, whose farthest point is
+// an end or a corner; for an arc, the farthest of its points at each sixteenth of its sweep, which
+// falls short of the truth by under one part in a hundred.
+double reachOf(const KyGeCurve3d& curve, const KyGePoint3d& start) {
+    double reach = 0;
+    const auto include = [&](const KyGePoint3d& point) {
+        reach = std::max(reach, (point - start).length());
+    };
+    if (curve.type() == KyGe::EntityId::Polyline) {
         const auto& polyline = static_cast<const KyGePolyline3d&>(curve);
-        return polyline.fitPointAt(0) == polyline.fitPointAt(polyline.numFitPoints() - 1);
+        for (unsigned i = 1; i < polyline.numFitPoints(); ++i)
+            include(polyline.fitPointAt(i));
+        return reach;
     }
-    default: return false;
-    }
+    constexpr int kSteps = 16;
+    const KyGeInterval interval = curve.interval();
+    for (int step = 1; step <= kSteps; ++step)
+        include(curve.pointAt(interval.lowerBound() + interval.length() * step / kSteps));
+    return reach;
+}
+
+Closure closureOf(const KyGeCurve3d& curve, const KyGeTol& tolerance) {
+    KyGePoint3d start, end;
+    if (!curve.hasStartPoint(start) || !curve.hasEndPoint(end) || !end.isEqualTo(start, tolerance))
+        return Closure::Open;
+    return reachOf(curve, start) > tolerance.equalPoint() ? Closure::Closed : Closure::PointLike;
+}
+
+// Where the vertices of a curve lie: at its ends, or both at its start if it is closed. A curve
+// without ends has them at the origin, and is refused when its edge is written.
+std::pair<KyGePoint3d, KyGePoint3d> vertexPointsOf(const KyGeCurve3d& curve,
+                                                   const KyGeTol& tolerance) {
+    KyGePoint3d start, end;
+    curve.hasStartPoint(start);
+    if (closureOf(curve, tolerance) == Closure::Closed)
+        return {start, start};
+    curve.hasEndPoint(end);
+    return {start, end};
 }
 
 // Sets of edge ends, joined a pair at a time.
@@ -82,9 +115,7 @@ void KyShellwright::generateVerticesPoints(KyArray<KyGePoint3d>& points) {
     m_endVertices.clear();
     m_endVertices.reserve(std::size_t{2} * arrBldEdges().size());
     for (const BldEdge& edge : arrBldEdges()) {
-        KyGePoint3d start, end;
-        edge.getCurve()->hasStartPoint(start);
-        edge.getCurve()->hasEndPoint(end);
+        const auto [start, end] = vertexPointsOf(*edge.getCurve(), vertexTolerance);
         for (const KyGePoint3d& point : {start, end}) {
             std::optional<unsigned> vertex = index.findFirst(point);
             if (!vertex) {
@@ -99,7 +130,8 @@ void KyShellwright::generateVerticesPoints(KyArray<KyGePoint3d>& points) {
 
 // A loop joins the end of each coedge to the start of the next. Ends that are one vertex, or that
 // the validator counts as joined, stay one: the first of their vertices within the tolerance of
-// every end that it is to stand for. Most often they are one already, and nothing changes.
+// every end that it is to stand for. So do the two ends of a closed curve. Most often all are one
+// already, and nothing changes.
 void KyShellwright::joinEnds() {
     const KyArray<BldEdge>& edges = arrBldEdges();
     const auto pointOf = [&](unsigned end, KyGePoint3d& point) {
@@ -134,6 +166,10 @@ void KyShellwright::joinEnds() {
         if (isJoined || m_endVertices[end] == m_endVertices[start])
             sets.join(end, start);
     });
+    for (BrepId edge = 0; edge < edges.size(); ++edge) {
+        if (closureOf(*edges[edge].getCurve(), vertexTolerance) == Closure::Closed)
+            sets.join(endOf(edge, false), endOf(edge, true));
+    }
 
     KyVector<std::pair<unsigned, unsigned>> members; // The set of each end, and the end.
     members.reserve(m_endVertices.size());
@@ -188,7 +224,9 @@ KyDAIObjectId KyShellwright::createEdge(const BldEdge* edge) {
     if (!curve.hasStartPoint(start) || !curve.hasEndPoint(end))
         throw KyError(KyResult::InvalidInput);
     const unsigned first = endOf(static_cast<BrepId>(edge - arrBldEdges().begin()), false);
-    if (m_endVertices.at(first) == m_endVertices.at(first + 1) && !closesOnItself(curve))
+    const Closure closure = closureOf(curve, vertexTolerance);
+    const bool isOnOneVertex = m_endVertices.at(first) == m_endVertices.at(first + 1);
+    if (closure == Closure::PointLike || (closure == Closure::Open && isOnOneVertex))
         throw KyError(KyResult::InvalidInput);
     return edgeCurve.put(Attribute::EdgeStart, findIfcVertex(first))
         .put(Attribute::EdgeEnd, findIfcVertex(first + 1))
@@ -247,12 +285,15 @@ KyDAIObjectId KyShellwright::createEllipse(const KyGeCurve3d& curve) {
     return ellipse.put(Attribute::Position, placement.append()).append();
 }
 
+// A closed polyline comes back exactly to its first point, as its one vertex says.
 KyDAIObjectId KyShellwright::createPolyline(const KyGeCurve3d& curve) {
     const auto& polyline = static_cast<const KyGePolyline3d&>(curve);
+    const unsigned last = polyline.numFitPoints() - 1;
+    const bool closes = closureOf(polyline, vertexTolerance) == Closure::Closed;
     KyArray<KyDAIObjectId> points;
     points.reserve(polyline.numFitPoints());
-    for (unsigned i = 0; i < polyline.numFitPoints(); ++i)
-        points.push_back(createPoint(polyline.fitPointAt(i)));
+    for (unsigned i = 0; i <= last; ++i)
+        points.push_back(createPoint(polyline.fitPointAt(i == last && closes ? 0 : i)));
     return NewEntity(*model, "ifcpolyline").put(Attribute::Points, points).append();
 }
 

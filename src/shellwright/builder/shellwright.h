@@ -1,10 +1,16 @@
 // The builder that writes what it has collected into a model, as one IfcAdvancedBrep. See
 // host/brepbuilder/builder_interface.h for how a body is described to it.
 //
-// Edges may be segments, polylines and ellipse arcs; their ends become the vertices, and ends
-// within 1e-8 of each other are one, as are the ends that a loop joins (within 1e-10, where the
-// validator counts them joined). Any surface with a bounded envelope will do, and is written as a
-// B-spline surface. All faces, of whichever shell, go into one closed shell.
+// Edges may be segments, polylines and ellipse arcs. Their ends become the vertices: each end, in
+// the order of the edges, takes the first vertex that lies within 1e-8 of it, or else becomes a
+// new one. A curve that ends within 1e-8 of where it starts, and goes farther from there than
+// that, is closed: both its ends take the vertex of its start, and it is written as its whole
+// ellipse, or as a polyline that comes back to its first point. An arc is otherwise written
+// between two vertices, however small its angle. Ends that a loop joins are made one vertex where
+// the validator counts them joined (within 1e-10); a loop whose ends are still not one vertex, such
+// as two ends 4e-9 apart of which only one lies within reach of an earlier vertex, is written as it
+// stands, open, and `getValidationErrors` lists it. Any surface with a bounded envelope will do,
+// and is written as a B-spline surface. All faces, of whichever shell, go into one closed shell.
 //
 // It holds a reference to its model, which owns whatever is written, and shares the model's thread.
 
@@ -46,9 +52,9 @@ public:
     //   InvalidInput      the model is not open read-write or knows no IfcAdvancedBrep; there is
     //                     no shell; a curve has no ends; a point of a polyline is not finite; a
     //                     segment's direction or its length overflows, or it is too short to
-    //                     have a way; a segment, an arc short of its whole ellipse or a polyline
-    //                     that does not come back to its first point starts and ends at one
-    //                     vertex; the geometry refuses the NURBS form of a surface, as that of a
+    //                     have a way; a curve ends within 1e-8 of its start and goes no farther,
+    //                     or ends farther away and yet at the vertex where it starts; the
+    //                     geometry refuses the NURBS form of a surface, as that of a
     //                     plane whose corner overflows or of a bounded empty NURBS surface; an
     //                     instance refuses a value
     //   EmptyList         a loop has no coedges, a face no loops, or there is no face

@@ -84,6 +84,29 @@ TEST(Curves, WholeEllipseClosesExactlyHoweverLarge) {
     }
 }
 
+// Only the caller makes an arc whole. A sweep close to none or to a full turn stays what it is:
+// whether its ends meet is for its radius to say.
+TEST(Curves, ArcIsWholeOnlyForTheSameAngleOrATurnAhead) {
+    const struct {
+        double from, to, sweep;
+    } cases[] = {
+        {0.3, 0.3, 2 * pi},
+        {0, 2 * pi, 2 * pi},
+        {1, 1 + 5 * pi, 2 * pi},
+        {2, 2 - 2 * pi, 2 * pi},
+        {0, 5e-13, 5e-13},
+        {1, 1 - 5e-13, 2 * pi - 5e-13},
+        {0, 2 * pi - 1e-12, 2 * pi - 1e-12},
+        {1e6, 1e6 + 2 * pi, (1e6 + 2 * pi) - 1e6},
+    };
+    for (const auto& [from, to, sweep] : cases) {
+        SCOPED_TRACE(to);
+        const KyGeEllipArc3d arc(kUpright, 1e6, 1e6, from, to);
+        EXPECT_NEAR(arc.interval().length(), sweep, 4e-15);
+        EXPECT_EQ(arc.isWhole(), sweep == 2 * pi);
+    }
+}
+
 TEST(Curves, ArcConvertsExactlyAndKnowsItsExtent) {
     const KyGeVector3d axis = KyGeVector3d{1, 2, -3}.normal();
     for (const auto& [from, to] : {std::pair{0.0, 0.4}, {1.0, 3.0}, {-2.0, 2.5}, {5.0, 4.9}}) {
