@@ -291,7 +291,7 @@ void RecordWriter::wrDerive(bool comma) {
     wrChar('*');
 }
 
-// A load takes no more than `length` characters, of what it decodes.
+// A load takes no more than `length` bytes of the UTF-8 that it decodes.
 void RecordWriter::wrLimitedString(const char* text, int length, bool, bool comma) {
     startParameter(comma);
     const auto limit = static_cast<std::size_t>(length);
@@ -299,7 +299,7 @@ void RecordWriter::wrLimitedString(const char* text, int length, bool, bool comm
     const auto isAscii = [](char byte) { return static_cast<unsigned char>(byte) < 0x80; };
     if (!std::ranges::all_of(limited, isAscii) && decodedLength(limited) > limit) {
         refuse("a text that would load as more than " + std::to_string(length) +
-               " characters cannot be written");
+               " bytes of UTF-8 cannot be written");
     }
     wrString(limited);
 }

@@ -164,9 +164,11 @@ TEST_F(Saver, RefusesWhatNoFileCanHoldAndKeepsTheOldFile) {
          "#9 IfcSIUnit.UnitType: an item that its enumeration does not have cannot be written"},
         // Saved as Latin-1, a byte that is not UTF-8 comes back as two.
         {3, "globalid", KyAnsiString("012345678901234567890\xC3"),
-         "#3 IfcGroup.GlobalId: a text that would load as more than 22 characters cannot be written"},
+         "#3 IfcGroup.GlobalId: a text that would load as more than 22 bytes of UTF-8 cannot be "
+         "written"},
         {3, "globalid", KyAnsiString(std::string(22, '\xE9')),
-         "#3 IfcGroup.GlobalId: a text that would load as more than 22 characters cannot be written"},
+         "#3 IfcGroup.GlobalId: a text that would load as more than 22 bytes of UTF-8 cannot be "
+         "written"},
     };
     for (const auto& each : cases) {
         const KyDAI::ModelPtr model = load(file);
