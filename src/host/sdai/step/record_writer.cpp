@@ -147,12 +147,16 @@ void RecordWriter::wrPrimitive(const Select& value) {
     wrChar(')');
 }
 
-// A select of the attribute's own type has taken only what that type admits. Any other may hold
-// anything, whose type name would be written as it stands.
+// A select of the attribute's own type has looked up the members that it took, and its items,
+// unless a client has started it on a member of its own choosing. Any other may hold anything,
+// whose type name would be written as it stands.
 void RecordWriter::checkAdmitted(const Select& value) const {
     const Entity::Parameter* parameter = m_position.parameter();
     const SelectType* type = parameter ? parameter->attribute->selectType() : nullptr;
-    if (!type || value.getSchemaType() == type) [[likely]]
+    if (!type)
+        return;
+    if (value.getSchemaType() == type &&
+        (value.kind() == ValueKind::Reference || type->admits(*value.memberType()))) [[likely]]
         return;
 
     if (value.kind() == ValueKind::Reference) {
