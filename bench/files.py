@@ -3,8 +3,9 @@
 
 Measures loading and saving with kyhost, and prints the table. Times are processor time in user
 mode, the best of several runs, as a ratio to md5sum of the same file. Without MODEL it measures
-two models of 100 MB, then start-up, growth, awkward files and a clean build on JOBS cores
-(all, if it is not set).
+three models of 100 MB, then start-up, growth, awkward files and a clean build on JOBS cores
+(all, if it is not set). AGAINST names another build folder, whose kyhost then saves each model
+in the same rounds, so that the two savings can be compared.
 """
 
 import collections
@@ -25,6 +26,7 @@ LARGE_MODELS = {
     "many-records": (models.many_records,
                      ["earthworks", "marine-furniture", "elemented-wall", "construction-schedule"]),
     "large-meshes": (models.large_meshes, ["ground-mesh", "alignment-terrain"]),
+    "typed-values": (models.typed_values, []),
 }
 
 AWKWARD_MODELS = {
@@ -69,7 +71,7 @@ def row(what, figure, limit=None, unit="×"):
 def make_large_model(name, megabytes, path):
     maker, samples = LARGE_MODELS[name]
     tile = SHARED / "tools" / "tile.py"
-    if tile.exists():
+    if samples and tile.exists():
         sources = [SHARED / "models" / f"{sample}.ifc" for sample in samples]
         subprocess.run([sys.executable, tile, str(megabytes), path, *sources], check=True)
     else:
@@ -77,13 +79,23 @@ def make_large_model(name, megabytes, path):
 
 
 def measure_model(kyhost, path, scratch):
-    md5, info, copy = measure(["md5sum", path], [kyhost, "info", path],
-                              [kyhost, "copy", path, scratch / "copy.ifc"])
+    commands = [["md5sum", path], [kyhost, "info", path], [kyhost, "copy", path, scratch / "copy.ifc"]]
+    other = os.environ.get("AGAINST")
+    if other:
+        other_kyhost = pathlib.Path(other).resolve() / "bin" / "kyhost"
+        commands += [[other_kyhost, "info", path], [other_kyhost, "copy", path, scratch / "copy.ifc"]]
+    md5, info, copy, *others = measure(*commands)
+    saving = copy.user - info.user
     row(f"{path.stem}: `md5sum`, the yardstick", md5.user, unit="s")
     row(f"{path.stem}: `kyhost info`", ratio(info.user, md5.user), 6)
     row(f"{path.stem}: `kyhost info`, elapsed", info.elapsed, unit="s")
-    row(f"{path.stem}: saving", ratio(copy.user - info.user, md5.user), 4)
+    row(f"{path.stem}: saving", ratio(saving, md5.user), 4)
     row(f"{path.stem}: peak memory of `copy`, to the file's size", copy.memory / path.stat().st_size, 4)
+    if others:
+        other_info, other_copy = others
+        other_saving = other_copy.user - other_info.user
+        row(f"{path.stem}: saving by {other}", ratio(other_saving, md5.user), 4)
+        row(f"{path.stem}: saving, to that by {other}", ratio(saving, other_saving))
 
 
 def measure_growth(kyhost, what, small, large, limit):

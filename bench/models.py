@@ -59,6 +59,15 @@ def large_meshes():
                f"#{first + 1}=IFCTRIANGULATEDFACESET(#{first},$,$,({triangles}),$);")
 
 
+def typed_values():
+    """Property values and table rows, whose parameters are nearly all typed values of selects."""
+    cells = ",".join(["IFCLABEL('a')", "IFCREAL(1.5)", "IFCBOOLEAN(.T.)", "IFCINTEGER(7)",
+                      "IFCIDENTIFIER('b')", "IFCLENGTHMEASURE(2.)", "IFCTEXT('c')", "IFCLOGICAL(.U.)"])
+    for first in itertools.count(1, 2):
+        yield (f"#{first}=IFCTABLEROW(({cells}),.F.);\n"
+               f"#{first + 1}=IFCPROPERTYSINGLEVALUE('p',$,IFCPOSITIVELENGTHMEASURE(0.5),$);")
+
+
 # Files that would cost a careless loader quadratic time.
 
 

@@ -1,4 +1,4 @@
-// The GlobalId of an IfcRoot: up to 22 characters, held in place and always terminated. Nothing
+// The GlobalId of an IfcRoot: up to 22 bytes, held in place and always terminated. Nothing
 // checks that they are a well-formed identifier, or a unique one.
 //
 // A new one is the empty text, which counts as set; the unset one is the single byte 0xFF.
@@ -21,7 +21,7 @@ public:
     KyIfcGUID(const char* text) noexcept : KyIfcGUID(std::string_view(text ? text : "")) {}
     KyIfcGUID(const KyAnsiString& text) noexcept : KyIfcGUID(text.view()) {}
 
-    // The first is for writing at most kLength characters and a NUL.
+    // The first is for writing at most kLength bytes and a NUL.
     operator char*() noexcept { return m_text; }
     operator const char*() const noexcept { return m_text; }
     const char* c_str() const noexcept { return m_text; }

@@ -181,6 +181,15 @@ TEST_F(Selects, ARefusalChangesNothing) {
     EXPECT_EQ(colour.getString(), "RED");
     EXPECT_TRUE(colour.underlyingTypeName("Label"));
     EXPECT_FALSE(colour.setInt32(1)) << "another member has been named";
+
+    // A member that the schema type does not have, or has as another kind, takes no item.
+    for (const MemberType* foreign : {&MemberType::of("Light", ValueKind::Enumeration),
+                                      &MemberType::of("Label", ValueKind::Enumeration)}) {
+        Select started(toy::selectType("value"));
+        started.startValueOf(*foreign);
+        EXPECT_FALSE(started.setEnumeration("red")) << foreign->name.view();
+        EXPECT_TRUE(isUnset(started));
+    }
 }
 
 } // namespace

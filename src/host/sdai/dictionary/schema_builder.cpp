@@ -1,5 +1,7 @@
 // Turns the parser's declarations into the dictionary.
 
+#include <algorithm>
+#include <functional>
 #include <unordered_map>
 
 #include "express/parser.h"
@@ -118,6 +120,9 @@ private:
                                         SelectType::Member{&memberType, enumerationOf(*member)});
             }
         }
+        for (const auto& [keyword, member] : type->m_members)
+            type->m_memberTypes.push_back(member.type);
+        std::ranges::sort(type->m_memberTypes, std::less<>());
         m_schema->m_types->putAt(type->name(), type);
         m_selects.emplace(&declared, type.get());
     }

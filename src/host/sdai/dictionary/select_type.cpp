@@ -1,6 +1,7 @@
 #include "host/sdai/dictionary/select_type.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "host/root/rx_class.h"
 #include "host/sdai/dictionary/entity.h"
@@ -23,6 +24,10 @@ const MemberType* SelectType::onlyMemberOfKind(ValueKind kind) const noexcept {
             return nullptr;
     }
     return found;
+}
+
+bool SelectType::admits(const MemberType& type) const noexcept {
+    return std::ranges::binary_search(m_memberTypes, &type, std::less<>());
 }
 
 const Entity* SelectType::memberAdmitting(const Entity& entity) const noexcept {

@@ -33,6 +33,10 @@ public:
     // Null if the select has none, or several.
     const MemberType* onlyMemberOfKind(ValueKind kind) const noexcept;
 
+    // Whether `type` is that of a member that is not an entity. It looks at no name, so that a
+    // save can ask it of every value.
+    bool admits(const MemberType& type) const noexcept;
+
     bool hasEntityMembers() const noexcept { return !m_entities.empty(); }
 
     // `entity` itself or its nearest supertype among the members; null if there is none.
@@ -46,6 +50,7 @@ private:
 
     KyAnsiString m_name;
     NameMap<Member> m_members;
+    KyVector<const MemberType*> m_memberTypes; // Those of m_members, in the order of addresses.
     KyVector<const Entity*> m_entities;
 };
 

@@ -185,7 +185,8 @@ KyResult RecordReader::rdLimitedString(char* buffer, int length, bool, bool comm
     const KyAnsiString unset = unsetAnsiString();
     const std::string_view text = m_tokens.skipUntilRet('$') ? unset.view() : m_tokens.string();
     if (text.size() > static_cast<std::size_t>(length))
-        KySpfReadHelper::fail("the text is longer than " + std::to_string(length) + " characters");
+        KySpfReadHelper::fail("the text is longer than " + std::to_string(length) +
+                              " bytes of UTF-8");
     if (text.find('\0') != std::string_view::npos)
         KySpfReadHelper::fail("the text has a NUL character");
     buffer[text.copy(buffer, text.size())] = '\0';

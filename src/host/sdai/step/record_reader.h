@@ -41,7 +41,7 @@ public:
     KyResult rdSelect(Select& value, bool optional, bool comma);
     KyResult rdReference(KyDAIObjectId& value, bool comma);
 
-    // `buffer` has room for `length` characters and a NUL.
+    // `buffer` has room for `length` bytes and a NUL.
     KyResult rdLimitedString(char* buffer, int length, bool optional, bool comma);
 
     // An item of the attribute's enumeration, or the unset text.

@@ -147,12 +147,16 @@ void RecordWriter::wrPrimitive(const Select& value) {
     wrChar(')');
 }
 
-// A select of the attribute's own type has taken only what that type admits. Any other may hold
-// anything, whose type name would be written as it stands.
+// A select of the attribute's own type has looked up the members that it took, and its items,
+// unless a client has started it on a member of its own choosing. Any other may hold anything,
+// whose type name would be written as it stands.
 void RecordWriter::checkAdmitted(const Select& value) const {
     const Entity::Parameter* parameter = m_position.parameter();
     const SelectType* type = parameter ? parameter->attribute->selectType() : nullptr;
-    if (!type || value.getSchemaType() == type) [[likely]]
+    if (!type)
+        return;
+    if (value.getSchemaType() == type &&
+        (value.kind() == ValueKind::Reference || type->admits(*value.memberType()))) [[likely]]
         return;
 
     if (value.kind() == ValueKind::Reference) {
@@ -291,7 +295,7 @@ void RecordWriter::wrDerive(bool comma) {
     wrChar('*');
 }
 
-// A load takes no more than `length` characters, of what it decodes.
+// A load takes no more than `length` bytes of the UTF-8 that it decodes.
 void RecordWriter::wrLimitedString(const char* text, int length, bool, bool comma) {
     startParameter(comma);
     const auto limit = static_cast<std::size_t>(length);
@@ -299,7 +303,7 @@ void RecordWriter::wrLimitedString(const char* text, int length, bool, bool comm
     const auto isAscii = [](char byte) { return static_cast<unsigned char>(byte) < 0x80; };
     if (!std::ranges::all_of(limited, isAscii) && decodedLength(limited) > limit) {
         refuse("a text that would load as more than " + std::to_string(length) +
-               " characters cannot be written");
+               " bytes of UTF-8 cannot be written");
     }
     wrString(limited);
 }

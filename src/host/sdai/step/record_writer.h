@@ -38,7 +38,7 @@ public:
     void wrReference(const KyDAIObjectId& value, bool comma);
     void wrDerive(bool comma);
 
-    // At most `length` characters of it.
+    // At most `length` bytes of it.
     void wrLimitedString(const char* text, int length, bool optional, bool comma);
 
     // For aggregates, which are written in steps: start the parameter, then put it together.

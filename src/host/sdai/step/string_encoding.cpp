@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <optional>
+#include <utility>
 
 #include "host/sdai/step/code_pages.h"
 
@@ -11,6 +12,7 @@ namespace {
 using namespace KyUnicode;
 
 constexpr std::string_view kEndOfRun = "\\X0\\";
+constexpr char32_t kReplacementCharacter = 0xFFFD;
 
 // A run of characters in hexadecimal: `opening`, `digits` for each, kEndOfRun.
 struct Run {
@@ -55,12 +57,15 @@ public:
             if (m_rest[0] == '\\' &&
                 (backslash() || page() || shifted() || byte() || run(kNarrowRun) || run(kWideRun)))
                 continue;
-            if (m_isUtf8)
+            if (m_isUtf8) {
+                endPair();
                 m_text += m_rest[0];
-            else
+            } else {
                 append(static_cast<unsigned char>(m_rest[0]));
+            }
             m_rest.remove_prefix(1);
         }
+        endPair();
     }
 
 private:
@@ -112,24 +117,32 @@ private:
         return true;
     }
 
+    // A high surrogate waits for the low one, which may open the next run. One that has no
+    // partner is text that is not well formed, and stands as U+FFFD.
     void append(char32_t character) {
-        constexpr std::size_t kSurrogateLength = 3;
-        if (isLowSurrogate(character) && m_text.size() >= kSurrogateLength) {
-            const std::size_t start = m_text.size() - kSurrogateLength;
-            const std::optional<Decoded> former =
-                decodeUtf8(std::string_view(m_text).substr(start));
-            if (former && isHighSurrogate(former->character)) {
-                m_text.resize(start);
-                character = joinSurrogates(former->character, character);
+        if (isLowSurrogate(character) && m_high) {
+            character = joinSurrogates(*m_high, character);
+            m_high.reset();
+        } else {
+            endPair();
+            if (isHighSurrogate(character)) {
+                m_high = character;
+                return;
             }
         }
-        appendUtf8(m_text, character);
+        appendUtf8(m_text, isSurrogate(character) ? kReplacementCharacter : character);
+    }
+
+    void endPair() {
+        if (std::exchange(m_high, std::nullopt))
+            appendUtf8(m_text, kReplacementCharacter);
     }
 
     std::string_view m_rest;
     KyTextBuffer<char>& m_text;
     bool m_isUtf8;
     char m_page = kFirstCodePage;
+    std::optional<char32_t> m_high;
 };
 
 } // namespace

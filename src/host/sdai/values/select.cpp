@@ -128,8 +128,10 @@ bool Select::setEnumeration(std::string_view item) {
     const MemberType* member = memberFor(ValueKind::Enumeration);
     if (!m_type || item == unsetAnsiString().view())
         return store(member, toUpper(item));
+    // The member may have been started without being looked up.
+    const SelectType::Member* admitted = member ? m_type->findMember(member->keyword) : nullptr;
     const EnumerationType* type =
-        member ? m_type->findMember(member->keyword)->enumeration : nullptr;
+        admitted && admitted->type == member ? admitted->enumeration : nullptr;
     const std::optional<int> found = type ? type->findItem(item) : std::nullopt;
     return found && store(member, type->items()[static_cast<unsigned>(*found)]);
 }

@@ -62,7 +62,9 @@ public:
     // Drops the value, and names the type of the next. Case does not matter.
     bool underlyingTypeName(const KyAnsiString& name);
 
-    // The same for a member that has been looked up in the schema type.
+    // The same for a member that has been looked up in the schema type. Nothing checks that: a
+    // member that the type does not have takes a value of its kind but no item, and a save refuses
+    // it where the attribute does not admit it.
     void startValueOf(const MemberType& member) noexcept;
 
     // Each stores a value of the type that has been named, or that the present value has. Failing

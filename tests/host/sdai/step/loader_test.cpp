@@ -182,7 +182,8 @@ TEST_F(Loader, RefusesBadRecords) {
         {"#1=IFCVECTOR($,1.E309);", "6: #1 IfcVector.Magnitude: the number is out of range"},
         {"#1=IFCVECTOR($,1.E18446744073709551617);", "6: #1 IfcVector.Magnitude: the number is out of range"},
         {"#1=IFCMATERIALLAYERWITHOFFSETS($,$,$,$,$,$,$,$,(1.,2.,3.));", "6: #1 IfcMaterialLayerWithOffsets.OffsetValues: more elements than the array has room for"},
-        {"#1=IFCGROUP('01234567890123456789012',$,$,$,$);", "6: #1 IfcGroup.GlobalId: the text is longer than 22 characters"},
+        {"#1=IFCGROUP('01234567890123456789012',$,$,$,$);", "6: #1 IfcGroup.GlobalId: the text is longer than 22 bytes of UTF-8"},
+        {"#1=IFCGROUP('\\X2\\00E900E900E900E900E900E900E900E900E900E900E900E9\\X0\\',$,$,$,$);", "6: #1 IfcGroup.GlobalId: the text is longer than 22 bytes of UTF-8"},
         {"#1=IFCGROUP('a\\X\\00b',$,$,$,$);", "6: #1 IfcGroup.GlobalId: the text has a NUL character"},
     };
     // clang-format on

@@ -43,6 +43,14 @@ KyDAI::Select untyped(const char* typeName, Set set) {
     return value;
 }
 
+// A select of its attribute's own type, started on a member of the client's choosing.
+template <class Set>
+KyDAI::Select startedOn(KyDAI::Select value, const char* typeName, KyDAI::ValueKind kind, Set set) {
+    value.startValueOf(KyDAI::MemberType::of(typeName, kind));
+    EXPECT_TRUE(set(value));
+    return value;
+}
+
 // What generic access refuses, a client's code can still put into the member: an enumeration, a
 // select, or the first of a list of selects.
 void putIntoMember(const KyRxValue& member, const KyRxValue& value) {
@@ -109,14 +117,18 @@ TEST_F(Saver, RefusesWhatNoFileCanHoldAndKeepsTheOldFile) {
         "#1=IFCVECTOR($,$);#2=IFCBLOBTEXTURE($,$,$,$,$,$,$);#3=IFCGROUP('',$,$,$,$);"
         "#4=IFCPIXELTEXTURE($,$,$,$,$,$,$,$,$);#5=IFCPROPERTYSINGLEVALUE('p',$,IFCBINARY(\"0F\"),$);"
         "#6=IFCTABLEROW((IFCLABEL('a')),$);#7=IFCIMPACTPROTECTIONDEVICE('',$,$,$,$,$,$,$,$);"
-        "#8=IFCINDEXEDPOLYCURVE($,(IFCLINEINDEX((1,2))),.F.);#9=IFCSIUNIT(*,.LENGTHUNIT.,$,.METRE.);");
+        "#8=IFCINDEXEDPOLYCURVE($,(IFCLINEINDEX((1,2))),.F.);#9=IFCSIUNIT(*,.LENGTHUNIT.,$,.METRE.);"
+        "#10=IFCFACILITYPART('',$,$,$,$,$,$,$,$,$,$);");
     const KyDAI::ModelPtr other = load(file);
-    KyDAI::Select emptyBinary = *valueOf(instance(other, 5), "nominalvalue");
+    const KyDAI::Select ifcValue = *valueOf(instance(other, 5), "nominalvalue");
+    KyDAI::Select emptyBinary = ifcValue;
     ASSERT_TRUE(emptyBinary.setString(""));
     KyDAI::Aggr* segments = nullptr;
     ASSERT_TRUE(instance(other, 8).getAttr("segments") >> segments);
     const KyDAI::Select lineIndex = segments->getByIndex<KyDAI::Select>(0);
     const auto label = [](KyDAI::Select& value) { return value.setString("b"); };
+    const auto wall = [](KyDAI::Select& value) { return value.setString("x"); };
+    using enum KyDAI::ValueKind;
     const std::string notAdmitted =
         "a typed value whose type the select does not admit cannot be written";
     const struct {
@@ -162,11 +174,27 @@ TEST_F(Saver, RefusesWhatNoFileCanHoldAndKeepsTheOldFile) {
          "cannot be written"},
         {9, "unittype", instance(other, 9).getAttr("name"),
          "#9 IfcSIUnit.UnitType: an item that its enumeration does not have cannot be written"},
+        {5, "nominalvalue", startedOn(ifcValue, "IfcWall", String, wall),
+         "#5 IfcPropertySingleValue.NominalValue: " + notAdmitted},
+        {6, "rowcells", startedOn(ifcValue, "IfcWall", String, wall),
+         "#6 IfcTableRow.RowCells: " + notAdmitted},
+        {5, "nominalvalue",
+         startedOn(ifcValue, "IfcLabel", Integer,
+                   [](KyDAI::Select& value) { return value.setInt32(5); }),
+         "#5 IfcPropertySingleValue.NominalValue: a typed value that is not of its type's kind "
+         "cannot be written"},
+        {10, "predefinedtype",
+         startedOn(*valueOf(instance(other, 10), "predefinedtype"), "IfcBridgePartTypeEnum", String,
+                   [](KyDAI::Select& value) { return value.setString("not an item"); }),
+         "#10 IfcFacilityPart.PredefinedType: a typed value that is not of its type's kind cannot "
+         "be written"},
         // Saved as Latin-1, a byte that is not UTF-8 comes back as two.
         {3, "globalid", KyAnsiString("012345678901234567890\xC3"),
-         "#3 IfcGroup.GlobalId: a text that would load as more than 22 characters cannot be written"},
+         "#3 IfcGroup.GlobalId: a text that would load as more than 22 bytes of UTF-8 cannot be "
+         "written"},
         {3, "globalid", KyAnsiString(std::string(22, '\xE9')),
-         "#3 IfcGroup.GlobalId: a text that would load as more than 22 characters cannot be written"},
+         "#3 IfcGroup.GlobalId: a text that would load as more than 22 bytes of UTF-8 cannot be "
+         "written"},
     };
     for (const auto& each : cases) {
         const KyDAI::ModelPtr model = load(file);

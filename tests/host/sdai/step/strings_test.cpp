@@ -38,6 +38,16 @@ TEST_F(Strings, AreDecodedAndSavedAsPlainAscii) {
         {R"(\X2\D83D\X0\\X2\DE00\X0\)", "😀", R"(\X4\0001F600\X0\)"},
         {R"(\X4\000000E90010FFFF\X0\)", "é\U0010FFFF", R"(\X2\00E9\X0\\X4\0010FFFF\X0\)"},
 
+        // A surrogate without its partner is no character.
+        {R"(a\X2\DC00\X0\b)", "a\uFFFDb", R"(a\X2\FFFD\X0\b)"},
+        {R"(\X2\DE00D83D\X0\)", "\uFFFD\uFFFD", R"(\X2\FFFDFFFD\X0\)"},
+        {R"(\X2\D83DD83DDE00\X0\)", "\uFFFD😀", R"(\X2\FFFD\X0\\X4\0001F600\X0\)"},
+        {R"(\X2\D83D\X0\x\X2\DE00\X0\)", "\uFFFDx\uFFFD", R"(\X2\FFFD\X0\x\X2\FFFD\X0\)"},
+        {R"(\X2\D83D\X0\)"
+         "\xE9",
+         "\uFFFDé", R"(\X2\FFFD00E9\X0\)"},
+        {R"(\X4\0000D800\X0\)", "\uFFFD", R"(\X2\FFFD\X0\)"},
+
         {"é€\\X\\E9", "é€é", R"(\X2\00E920AC00E9\X0\)"},
         {"\xFF", "ÿ", R"(\X2\00FF\X0\)"},
         {"\xC3\xA9\xE9", "Ã©é", R"(\X2\00C300A900E9\X0\)"},
@@ -79,11 +89,16 @@ TEST_F(Strings, AClientsBytesThatAreNoUtf8AreSavedAsLatin1) {
         valueIn(*model).setString(KyAnsiString(text));
         EXPECT_EQ(savedRecords(*model), recordWith(saved)) << saved;
     }
+}
 
-    // Half a pair from a file is kept as it is, and then goes the same way.
-    const KyDAI::ModelPtr reversed = load(fileWith(recordWith(R"(\X2\DE00D83D\X0\)")));
-    EXPECT_EQ(valueIn(*reversed).getString().view(), "\xED\xB8\x80\xED\xA0\xBD");
-    EXPECT_EQ(savedRecords(*reversed), recordWith(R"(\X2\00ED00B8008000ED00A000BD\X0\)"));
+// U+FFFD is three bytes, as many as the encoded surrogate that it stands for.
+TEST_F(Strings, AGlobalIdWithHalfASurrogatePairLoadsAndSaves) {
+    const auto group = [](const std::string& globalId) {
+        return "#1=IFCGROUP('0123456789012345678" + globalId + "',$,$,$,$);";
+    };
+    const KyDAI::ModelPtr model = load(fileWith(group(R"(\X2\D800\X0\)")));
+    EXPECT_EQ(savedRecords(*model), group(R"(\X2\FFFD\X0\)"));
+    EXPECT_EQ(savedRecords(*load(save(*model))), group(R"(\X2\FFFD\X0\)"));
 }
 
 } // namespace
