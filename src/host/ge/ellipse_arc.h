@@ -40,8 +40,6 @@ public:
     const KyGeVector3d& normal() const { return m_frame.zAxis(); }
     double majorRadius() const { return m_majorRadius; }
     double minorRadius() const { return m_minorRadius; }
-    // Whether it is the whole ellipse, and so ends where it starts.
-    bool isWhole() const { return m_sweep == KyGe::kFullTurn; }
 
     // The angle at which the whole ellipse passes through `point`, between -pi and pi.
     double parameterOf(const KyGePoint3d& point) const;

@@ -103,7 +103,9 @@ TEST(Curves, ArcIsWholeOnlyForTheSameAngleOrATurnAhead) {
         SCOPED_TRACE(to);
         const KyGeEllipArc3d arc(kUpright, 1e6, 1e6, from, to);
         EXPECT_NEAR(arc.interval().length(), sweep, 4e-15);
-        EXPECT_EQ(arc.isWhole(), sweep == 2 * pi);
+        KyGePoint3d start, end;
+        ASSERT_TRUE(arc.hasStartPoint(start) && arc.hasEndPoint(end));
+        EXPECT_EQ(start == end, sweep == 2 * pi) << "a whole ellipse ends exactly where it starts";
     }
 }
 
